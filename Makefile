@@ -1,0 +1,29 @@
+# Front door: `make run` plays, `make test` checks. Both install what is missing first.
+.PHONY: deps build run test asan bench screenshots clean
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	./build/default/app/tarvel
+
+test: build
+	ctest --preset default
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: deps
+	bash scripts/bench/turn-cpu.sh
+
+screenshots: build
+	bash scripts/screenshots.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Tarvel needs to build, run and test, and only those that are missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build   # compiler and build
+  qt6-base-dev                        # Qt 6 Widgets and Qt Test
+  libgtest-dev                        # engine tests
+  fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
+  xvfb xauth xdotool                  # the real-window test and screenshots
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "install-deps: installing ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "install-deps: missing packages (${missing[*]}), and neither root nor sudo is available." >&2
+  echo "install-deps: ask an administrator to run: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
