@@ -1,0 +1,1 @@
+# Drawings on the retained surface, and the history/chart state behind them.

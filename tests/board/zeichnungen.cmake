@@ -1,0 +1,1 @@
+# Tests of the drawings and the history/chart state.
