@@ -1,0 +1,20 @@
+#include "info/infofenster.h"
+
+#include "info/twips.h"
+
+namespace tarvel {
+
+void Infofenster_einrichten(QWidget& Fenster, const QString& Name, const QString& Titel,
+                            int Breite_Twips, int Hoehe_Twips) {
+    Fenster.setObjectName(Name);
+    Fenster.setWindowTitle(Titel);
+    // A title bar with the system menu and the close box, but neither minimise nor maximise.
+    Fenster.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The board holds only a QPointer; closing the window ends it, the next opening makes a new one.
+    Fenster.setAttribute(Qt::WA_DeleteOnClose);
+    Fenster.setFont(Standardschrift());
+    Fenster.setFixedSize(Px(Breite_Twips), Px(Hoehe_Twips));
+}
+
+}  // namespace tarvel
