@@ -1,13 +1,366 @@
 #include "board/frm_tarvel.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <type_traits>
+
+#include "board/brettflaeche.h"
+#include "board/brettlayout.h"
+#include "board/farbknopf.h"
+#include "board/spielbrett.h"
+#include "board/statistik.h"
+#include "board/tarvel_symbol.h"
+#include "board/wuerfelbild.h"
+#include "info/frm_erwart.h"
+#include "info/frm_regeln.h"
+#include "info/frm_vsw.h"
+#include "info/frm_werbung.h"
 #include "info/twips.h"
 
 namespace tarvel {
 
-frm_Tarvel::frm_Tarvel(QWidget* parent) : QMainWindow(parent) {
+namespace {
+const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");
+const QString Titel = QStringLiteral("Tarvel");
+
+QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Array_Name(std::string_view s, int Index) { return Name(s) + QStringLiteral("(%1)").arg(Index); }
+QString Dezimal(std::int32_t Zahl) { return QString::number(Zahl); }
+
+void Hintergrund_setzen(QWidget* w, QPalette::ColorRole Rolle, const QColor& Farbe) {
+    QPalette p = w->palette();
+    p.setColor(Rolle, Farbe);
+    w->setPalette(p);
+}
+
+void Schriftfarbe_setzen(QWidget* w, const QColor& Farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Farbe);
+    p.setColor(QPalette::Text, Farbe);
+    w->setPalette(p);
+}
+
+// Shows an information window, creating it on first use or after its close box destroyed it.
+template <typename Fenster>
+void Zeigen(QPointer<Fenster>& Zeiger) {
+    if (!Zeiger) Zeiger = new Fenster();
+    Zeiger->show();
+    Zeiger->raise();
+    Zeiger->activateWindow();
+}
+
+template <typename Fenster>
+void Verbergen(const QPointer<Fenster>& Zeiger) {
+    if (Zeiger) Zeiger->hide();
+}
+}  // namespace
+
+frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
+    : Spiel_(*this, std::move(Zufall)),
+      Flaeche_(std::make_unique<Brettflaeche>(QSize(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe)),
+                                              devicePixelRatioF(), layout::Hintergrund)) {
     setObjectName(QStringLiteral("frm_Tarvel"));
-    setWindowTitle(QStringLiteral("Tarvel"));
-    setFixedSize(Px(11250), Px(7305));
+    setWindowTitle(Titel);
+    setWindowIcon(Tarvel_Symbol());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Brett = new Spielbrett(*Flaeche_, this);
+    Hintergrund_setzen(Brett, QPalette::Window, layout::Hintergrund);
+    setCentralWidget(Brett);
+    connect(Brett, &Spielbrett::Freie_Flaeche_geklickt, this, &frm_Tarvel::Infofenster_verbergen);
+
+    Steuerelemente_bauen();
+    Menue_bauen();
+    Tabfolge_setzen();
+    setFixedSize(Brett->width(), menuBar()->sizeHint().height() + Brett->height());
+
+    // Qt re-shows its own copy of a window that is uncovered without asking it to paint; the
+    // window's expose is where the board learns that it is shown anew.
+    winId();
+    windowHandle()->installEventFilter(this);
+
+    Spiel_.Spiel_neu();
+}
+
+frm_Tarvel::~frm_Tarvel() {
+    Uhr_.Anhalten();
+    delete Regeln;
+    delete Velto;
+    delete Erwartungen;
+    delete Werbung;
+}
+
+void frm_Tarvel::Felder_bauen() {
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        const Feld f = Felder[k].feld;
+        const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
+        auto* Knopf = new Farbknopf(Brett);
+        Knopf->setObjectName(Array_Name(g.Knopfname, f.Index));
+        Knopf->setText(Name(Felder[k].Beschriftung));
+        Knopf->setToolTip(Name(Felder[k].Tooltip));
+        Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
+        Knopf->setGeometry(layout::Knopf_Rechteck(k));
+        connect(Knopf, &QPushButton::clicked, this, [this, f] { Spiel_.Jeton_setzen(f); });
+        connect(Knopf, &Farbknopf::Maustaste_gedrueckt, this, [this, f](Qt::MouseButton Taste) {
+            const Maustaste m = Taste == Qt::RightButton  ? Maustaste::Rechts
+                                : Taste == Qt::LeftButton ? Maustaste::Links
+                                : Taste == Qt::MiddleButton ? Maustaste::Mitte
+                                                            : Maustaste::Andere;
+            Spiel_.Jeton_entfernen(f, m);
+        });
+        Feldknoepfe[k] = Knopf;
+    }
+    // The labels come after the buttons so that they lie on top where they overlap.
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        const Feld f = Felder[k].feld;
+        const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
+        auto* Etikett = new QLabel(Brett);
+        Etikett->setObjectName(Array_Name(g.Etikettname, f.Index));
+        Etikett->setGeometry(layout::Etikett_Rechteck(k));
+        Etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Etikett->setAutoFillBackground(true);
+        Hintergrund_setzen(Etikett, QPalette::Window, g.Etikett_Grund);
+        if (g.Etikett_Schrift) Schriftfarbe_setzen(Etikett, *g.Etikett_Schrift);
+        Feldetiketten[k] = Etikett;
+    }
+}
+
+void frm_Tarvel::Steuerelemente_bauen() {
+    Felder_bauen();
+    for (const layout::Steuerelement& s : layout::Steuerelemente) {
+        QWidget* w = nullptr;
+        switch (s.art) {
+            case layout::Art::Etikett: {
+                auto* l = new QLabel(Name(s.Beschriftung), Brett);
+                l->setAlignment(s.Ausrichtung);
+                l->setWordWrap(true);
+                l->setAutoFillBackground(true);
+                w = l;
+                break;
+            }
+            case layout::Art::Textfeld: {
+                auto* t = new QLineEdit(Brett);
+                t->setAlignment(s.Ausrichtung);
+                w = t;
+                break;
+            }
+            case layout::Art::Knopf: w = new QPushButton(Name(s.Beschriftung), Brett); break;
+            case layout::Art::Farbknopf: {
+                auto* k = new Farbknopf(Brett);
+                k->Farbe_setzen(*s.Grund);
+                w = k;
+                break;
+            }
+        }
+        w->setObjectName(Name(s.Name));
+        w->setGeometry(Twips_Rechteck(s.Links, s.Oben, s.Breite, s.Hoehe));
+        w->setFont(Schrift(MS_Sans_Serif, s.Schriftart.Punkte, s.Schriftart.Fett, s.Schriftart.Kursiv));
+        if (s.Grund && s.art != layout::Art::Farbknopf)
+            Hintergrund_setzen(w, s.art == layout::Art::Textfeld ? QPalette::Base : QPalette::Window, *s.Grund);
+        if (s.Schrift) Schriftfarbe_setzen(w, *s.Schrift);
+    }
+    for (int r = 1; r <= layout::Verlauf_Reihen; ++r)
+        for (int i = 1; i <= 3; ++i) {
+            auto* t = new QLineEdit(Brett);
+            t->setObjectName(Array_Name("Txt_Wurf_" + std::to_string(r), i));
+            t->setGeometry(layout::Verlauf_Rechteck(r, i));
+            t->setAlignment(Qt::AlignCenter);
+            t->setFont(Standardschrift());
+            Hintergrund_setzen(t, QPalette::Base, layout::Verlauf_Weiss);
+            Txt_Wurf[r - 1][i - 1] = t;
+        }
+
+    auto Finden = [this](auto*& Zeiger, const char* Name) {
+        Zeiger = Brett->findChild<std::remove_reference_t<decltype(*Zeiger)>*>(QString::fromUtf8(Name));
+        Q_ASSERT(Zeiger);
+    };
+    Finden(cmd_Gag, "cmd_Gag");
+    Finden(cmd_Wuerfeln, "cmd_Würfeln");
+    Finden(cmd_loesch, "cmd_loesch");
+    Finden(lbl_oben, "lbl_oben");
+    Finden(lbl_scala, "lbl_scala");
+    Finden(lbl_w[0], "lbl_w1");
+    Finden(lbl_w[1], "lbl_w2");
+    Finden(lbl_w[2], "lbl_w3");
+    Finden(txt_Spiel_Nr, "txt_Spiel_Nr");
+    Finden(txt_Einsatz, "txt_Einsatz");
+    Finden(txt_Gewinn, "txt_Gewinn");
+    Finden(txt_Kredit, "txt_Kredit");
+
+    cmd_Gag->setToolTip(QStringLiteral("haha"));
+    cmd_Gag->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order, but Fokus_Gag can reach it
+    connect(cmd_Gag, &QPushButton::clicked, this, &frm_Tarvel::Gag_blinken);
+    connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] { Spiel_.Spielzug(); });
+    connect(cmd_loesch, &QPushButton::clicked, this, [this] { Spiel_.Einsaetze_loeschen(); });
+
+    Statistik_ = std::make_unique<Statistik>(*Flaeche_, lbl_scala, txt_Spiel_Nr, Txt_Wurf);
+}
+
+void frm_Tarvel::Menue_bauen() {
+    QMenuBar* Leiste = menuBar();
+    QMenu* Datei = Leiste->addMenu(QStringLiteral("&Datei"));
+    Datei->setObjectName(QStringLiteral("mnu_Datei"));
+    QAction* Neu = Datei->addAction(QStringLiteral("&neu"), this, [this] { Spiel_.Spiel_neu(); });
+    Neu->setObjectName(QStringLiteral("mnu_neu"));
+    QAction* Beenden = Datei->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
+    Beenden->setObjectName(QStringLiteral("mnu_Beenden"));
+
+    struct Befehl {
+        const char* Name;
+        const char* Beschriftung;
+        void (frm_Tarvel::*Aktion)();
+    };
+    const Befehl Befehle[] = {
+        {"mnu_Regeln", "&Regeln", &frm_Tarvel::Regeln_zeigen},
+        {"mnu_vsw", "&Velto'sche Würfel", &frm_Tarvel::Velto_zeigen},
+        {"mnu_Erwart", "&Erwartungswerte", &frm_Tarvel::Erwartungen_zeigen},
+        {"mnu_Tarvel", "&Tarvel", &frm_Tarvel::Werbung_zeigen},
+    };
+    for (const Befehl& b : Befehle) {
+        QAction* a = Leiste->addAction(QString::fromUtf8(b.Beschriftung));
+        a->setObjectName(QString::fromUtf8(b.Name));
+        connect(a, &QAction::triggered, this, b.Aktion);
+    }
+}
+
+void frm_Tarvel::Tabfolge_setzen() {
+    QList<QWidget*> Folge(Feldknoepfe.begin(), Feldknoepfe.end());
+    Folge << cmd_Wuerfeln << txt_Einsatz << txt_Gewinn << txt_Kredit << cmd_loesch;
+    for (int r = layout::Verlauf_Reihen; r >= 1; --r)
+        for (QLineEdit* t : Txt_Wurf[r - 1]) Folge << t;
+    Folge << txt_Spiel_Nr;
+    for (qsizetype i = 1; i < Folge.size(); ++i) setTabOrder(Folge[i - 1], Folge[i]);
+    Feldknoepfe[0]->setFocus();
+}
+
+Farbknopf* frm_Tarvel::Feldknopf(Feld f) const { return Feldknoepfe[Feldnummer(f)]; }
+QLabel* frm_Tarvel::Feldetikett(Feld f) const { return Feldetiketten[Feldnummer(f)]; }
+
+// ---- what the rules ask of the board ----
+
+void frm_Tarvel::Ansage(std::string_view Text) { lbl_oben->setText(Name(Text)); }
+void frm_Tarvel::Ansage_zeigen() { lbl_oben->setText(Aufforderung); }
+
+void frm_Tarvel::Feld_zeigen(Feld f) {
+    const int k = Feldnummer(f);
+    const std::int16_t Einsatz = Spiel_.Werte().Einsatz_Feld[f];
+    const bool Gesetzt = Spiel_.Werte().Gesetzt[f] == 1;
+    Feldknoepfe[k]->Farbe_setzen(Gesetzt ? layout::Einsatzfarbe : QColor());
+    Feldetiketten[k]->setText(Gesetzt ? Dezimal(Einsatz) : QString());
+}
+
+void frm_Tarvel::Einsatz_zeigen() { txt_Einsatz->setText(Dezimal(Spiel_.Werte().Einsatz)); }
+void frm_Tarvel::Gewinn_zeigen() { txt_Gewinn->setText(Dezimal(Spiel_.Werte().Gewinn)); }
+void frm_Tarvel::Kredit_zeigen() { txt_Kredit->setText(Dezimal(Spiel_.Werte().Kredit)); }
+
+void frm_Tarvel::Spiel_Nr_zeigen() {
+    const std::int32_t n = Spiel_.Werte().Spiel_Nr;
+    txt_Spiel_Nr->setText(n == 0 ? QString() : Dezimal(n));
+}
+
+void frm_Tarvel::Wurf_zeigen(const Wurf& Wurf_alt, const Wurf& Wurf_neu) {
+    Wurf_zeichnen(*Flaeche_, Wurf_alt, Wurf_neu, lbl_w);
+    Brett->update();
+}
+
+void frm_Tarvel::Feld_blinken(Blinkcode Code) {
+    const QElapsedTimer Start = Warteuhr::Start();
+    if (Code < 1 || Code > Feld_Anzahl) return;
+    // The button may be gone by the time a wait returns only if the board is; the clock is
+    // stopped before that happens, so the waits return at once and nothing is left to touch.
+    Farbknopf* Knopf = Feldknoepfe[Code - 1];
+    Knopf->Farbe_setzen(layout::Blitzfarbe);
+    Uhr_.Warten(Start, 0.1);
+    Knopf->Farbe_setzen(layout::Gelb);
+    Uhr_.Warten(Start, 0.2);
+    Knopf->Farbe_setzen(layout::Einsatzfarbe);
+}
+
+void frm_Tarvel::Titel_blinken() {
+    for (int Mal = 0; Mal < 3; ++Mal) {
+        const QElapsedTimer Start = Warteuhr::Start();
+        lbl_oben->setText(Titel);
+        Uhr_.Warten(Start, 0.1);
+        lbl_oben->clear();
+        Uhr_.Warten(Start, 0.2);
+    }
+}
+
+void frm_Tarvel::Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
+    Statistik_->Nachfuehren(Spiel_Nr, w);
+    Brett->update();
+}
+
+void frm_Tarvel::Verlauf_leeren() { Statistik_->Verlauf_leeren(); }
+void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
+
+// ---- the board's own events ----
+
+void frm_Tarvel::Gag_blinken() {
+    cmd_Gag->Farbe_setzen(layout::Rot);
+    const QElapsedTimer Start = Warteuhr::Start();
+    Uhr_.Warten(Start, 0.1);
+    cmd_Gag->Farbe_setzen(layout::Gelb);
+    Uhr_.Warten(Start, 0.2);
+    cmd_Gag->Farbe_setzen(layout::Gag_Farbe);
+}
+
+void frm_Tarvel::Neu_zeichnen() {
+    Ansage_zeigen();
+    Flaeche_->Emblem_zeichnen(layout::Emblem_X, layout::Emblem_Y, layout::Emblem_R, 0, 0, 0);
+    Brett->update();
+}
+
+void frm_Tarvel::Infofenster_verbergen() {
+    Verbergen(Erwartungen);
+    Verbergen(Velto);
+    Verbergen(Regeln);
+    Verbergen(Werbung);
+}
+
+void frm_Tarvel::Regeln_zeigen() { Zeigen(Regeln); }
+void frm_Tarvel::Velto_zeigen() { Zeigen(Velto); }
+void frm_Tarvel::Erwartungen_zeigen() { Zeigen(Erwartungen); }
+void frm_Tarvel::Werbung_zeigen() { Zeigen(Werbung); }
+
+bool frm_Tarvel::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose && windowHandle()->isExposed())
+        Neu_zeichnen();
+    return QMainWindow::eventFilter(Objekt, Ereignis);
+}
+
+void frm_Tarvel::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!Zentriert) {
+        Zentriert = true;
+        Zentrieren();
+    }
+}
+
+void frm_Tarvel::Zentrieren() {
+    const QScreen* Bildschirm = screen();
+    if (!Bildschirm) return;
+    const QRect Ganz = Bildschirm->geometry();
+    const QRect Aussen = frameGeometry();
+    // On a screen smaller than the window this goes negative and the window overhangs both edges equally.
+    move(Ganz.left() + (Ganz.width() - Aussen.width()) / 2, Ganz.top() + (Ganz.height() - Aussen.height()) / 2);
+}
+
+void frm_Tarvel::closeEvent(QCloseEvent* e) {
+    // Ends the program at once, also in the middle of a turn: every wait returns immediately,
+    // so the turn runs to its end without pausing, and no information window keeps us alive.
+    Uhr_.Anhalten();
+    for (QWidget* w : {static_cast<QWidget*>(Erwartungen), static_cast<QWidget*>(Velto),
+                       static_cast<QWidget*>(Regeln), static_cast<QWidget*>(Werbung)})
+        if (w) w->close();
+    e->accept();
+    QCoreApplication::quit();
 }
 
 }  // namespace tarvel

@@ -1,14 +1,109 @@
 #pragma once
-// The board window.
+// The board window: builds the board from its layout tables, owns the one Spielstand, shows
+// what the rules ask for (Brettanzeige), runs the animations and opens the information windows.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "board/warteuhr.h"
+#include "engine/brettanzeige.h"
+#include "engine/spielstand.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace tarvel {
 
-class frm_Tarvel : public QMainWindow {
+class Brettflaeche;
+class Farbknopf;
+class Spielbrett;
+class Statistik;
+class frm_Regeln;
+class frm_vsw;
+class frm_Erwart;
+class frm_Werbung;
+
+class frm_Tarvel : public QMainWindow, public Brettanzeige {
     Q_OBJECT
 public:
-    explicit frm_Tarvel(QWidget* parent = nullptr);
+    // Seeds the dice from the clock unless the caller brings its own source (tests do).
+    explicit frm_Tarvel(Zufallsquelle Zufall = Zufall_aus_Uhr());
+    ~frm_Tarvel() override;
+
+    Spielstand& Spiel() { return Spiel_; }
+    Farbknopf* Feldknopf(Feld f) const;
+    QLabel* Feldetikett(Feld f) const;
+    Warteuhr& Uhr() { return Uhr_; }
+    const Brettflaeche& Flaeche() const { return *Flaeche_; }
+
+    // Brettanzeige
+    void Ansage(std::string_view Text) override;
+    void Ansage_zeigen() override;
+    void Feld_zeigen(Feld f) override;
+    void Einsatz_zeigen() override;
+    void Gewinn_zeigen() override;
+    void Kredit_zeigen() override;
+    void Spiel_Nr_zeigen() override;
+    void Wurf_zeigen(const Wurf& Wurf_alt, const Wurf& Wurf_neu) override;
+    void Feld_blinken(Blinkcode Code) override;
+    void Titel_blinken() override;
+    void Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) override;
+    void Verlauf_leeren() override;
+    void Fokus_Gag() override;
+
+    // The joke button's flash.
+    void Gag_blinken();
+    // The board is shown anew (first shown, or uncovered): prompt back, emblem drawn.
+    void Neu_zeichnen();
+    // Hides the four information windows (a click on the free surface).
+    void Infofenster_verbergen();
+
+    void Regeln_zeigen();
+    void Velto_zeigen();
+    void Erwartungen_zeigen();
+    void Werbung_zeigen();
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Steuerelemente_bauen();
+    void Felder_bauen();
+    void Menue_bauen();
+    void Tabfolge_setzen();
+    void Zentrieren();
+
+    Warteuhr Uhr_;
+    Spielstand Spiel_;
+    std::unique_ptr<Brettflaeche> Flaeche_;
+    std::unique_ptr<Statistik> Statistik_;
+    Spielbrett* Brett = nullptr;
+
+    std::array<Farbknopf*, Feld_Anzahl> Feldknoepfe{};  // in field-table order
+    std::array<QLabel*, Feld_Anzahl> Feldetiketten{};
+    Farbknopf* cmd_Gag = nullptr;
+    QPushButton* cmd_Wuerfeln = nullptr;
+    QPushButton* cmd_loesch = nullptr;
+    QLabel* lbl_oben = nullptr;
+    QLabel* lbl_scala = nullptr;
+    std::array<QLabel*, 3> lbl_w{};
+    QLineEdit* txt_Spiel_Nr = nullptr;
+    QLineEdit* txt_Einsatz = nullptr;
+    QLineEdit* txt_Gewinn = nullptr;
+    QLineEdit* txt_Kredit = nullptr;
+    std::array<std::array<QLineEdit*, 3>, 7> Txt_Wurf{};  // [row - 1][die - 1], row 1 on top
+
+    QPointer<frm_Regeln> Regeln;
+    QPointer<frm_vsw> Velto;
+    QPointer<frm_Erwart> Erwartungen;
+    QPointer<frm_Werbung> Werbung;
+
+    bool Zentriert = false;
 };
 
 }  // namespace tarvel

@@ -1,0 +1,82 @@
+#pragma once
+// Where everything stands on the board, in twips, with its colours and fonts. The window builds
+// its controls from these tables; nothing here is computed at run time except by the rules noted.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/feld.h"
+
+namespace tarvel::layout {
+
+inline constexpr int Brett_Breite = 11250;  // client area below the menu bar
+inline constexpr int Brett_Hoehe = 7305;
+inline const QColor Hintergrund{0, 128, 0};
+inline const QColor Einsatzfarbe{149, 0, 149};     // a field that carries a bet
+inline const QColor Blitzfarbe{200, 0, 200};       // first phase of a winner's flash
+inline const QColor Gelb{255, 255, 0};             // second phase of every flash
+inline const QColor Rot{255, 0, 0};                // first phase of the joke flash
+inline const QColor Gag_Farbe{128, 128, 255};      // the joke button at rest
+inline const QColor Verlauf_Weiss{255, 255, 255};  // history boxes
+
+// The eight coloured areas under the controls; Shape1 lies beneath the other seven.
+struct Form {
+    std::string_view Name;
+    int Links, Oben, Breite, Hoehe;
+    QColor Fuellung;
+};
+extern const std::array<Form, 8> Formen;
+
+// What the fields of one group share.
+struct Gruppenbild {
+    std::string_view Knopfname;    // button array
+    std::string_view Etikettname;  // bet label array
+    int Knopf_Breite, Knopf_Hoehe;
+    QColor Etikett_Grund;
+    std::optional<QColor> Etikett_Schrift;  // none: the system's button-text colour
+};
+// Indexed by Gruppennummer.
+extern const std::array<Gruppenbild, Gruppen_Anzahl> Gruppenbilder;
+
+// Top left corner of each field button, in the order of the field table (Blinkcode order).
+struct Platz {
+    int Links, Oben;
+};
+extern const std::array<Platz, Feld_Anzahl> Feldplaetze;
+
+inline constexpr int Etikett_Seite = 255;
+// A bet label sits at its button's bottom right corner, its leftmost 15 twips under the button.
+QRect Knopf_Rechteck(int Feldnummer);
+QRect Etikett_Rechteck(int Feldnummer);
+
+// The other controls.
+enum class Art { Etikett, Textfeld, Knopf, Farbknopf };
+struct Schriftbild {
+    double Punkte = 8.25;
+    bool Fett = false;
+    bool Kursiv = false;
+};
+struct Steuerelement {
+    std::string_view Name;  // object name, exactly the control's name (UTF-8)
+    Art art;
+    int Links, Oben, Breite, Hoehe;
+    std::optional<QColor> Grund;    // none: the system's colour for that kind of control
+    std::optional<QColor> Schrift;  // none: the system's text colour
+    Schriftbild Schriftart;
+    Qt::Alignment Ausrichtung;
+    std::string_view Beschriftung;  // UTF-8
+};
+extern const std::array<Steuerelement, 15> Steuerelemente;
+
+// History box i (1..3) of row r (1 = top .. 7 = bottom).
+QRect Verlauf_Rechteck(int Reihe, int Wuerfel);
+inline constexpr int Verlauf_Reihen = 7;
+
+// Emblem: centre and radius, drawn at every repaint.
+inline constexpr float Emblem_X = 10700, Emblem_Y = 6750, Emblem_R = 200;
+
+}  // namespace tarvel::layout

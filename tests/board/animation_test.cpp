@@ -1,0 +1,144 @@
+// The animations: field flash, title blink, joke flash, the waits behind them, and what the
+// window does while they run.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "brett_fixture.h"
+#include "board/brettlayout.h"
+
+namespace tarvel::test {
+
+namespace {
+const Feld Drei{Feldgruppe::G2W_10, 1};  // Blinkcode 1
+
+// Runs `Was` after `ms` milliseconds, from inside whatever wait is running then.
+void Nach(int ms, std::function<void()> Was) { QTimer::singleShot(ms, Qt::PreciseTimer, std::move(Was)); }
+
+// Samples a value every few milliseconds from inside the running waits and keeps each change
+// with its time, so that the test checks the order of the phases and only lower time bounds.
+template <typename T>
+struct Verlauf {
+    explicit Verlauf(std::function<T()> Lesen) : Lesen(std::move(Lesen)) {
+        Uhr.start();
+        Probe();
+        Takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&Takt, &QTimer::timeout, [this] { Probe(); });
+        Takt.start(5);
+    }
+    void Probe() {
+        const T Wert = Lesen();
+        if (Werte.isEmpty() || Werte.last() != Wert) {
+            Werte << Wert;
+            Zeiten_ms << Uhr.elapsed();
+        }
+    }
+    std::function<T()> Lesen;
+    QList<T> Werte;
+    QList<qint64> Zeiten_ms;
+    QElapsedTimer Uhr;
+    QTimer Takt;
+};
+}  // namespace
+
+class AnimationTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Brett_mit_Wuerfeln> B;
+    frm_Tarvel& Brett() { return *B->Brett; }
+    Farbknopf* Gag() { return B->Element<Farbknopf>("cmd_Gag"); }
+
+private slots:
+    void init() { B = std::make_unique<Brett_mit_Wuerfeln>(); }
+    void cleanup() { B.reset(); }
+
+    void wartenMisstVomGemeinsamenStart() {
+        const QElapsedTimer Start = Warteuhr::Start();
+        Brett().Uhr().Warten(Start, 0.1);
+        QVERIFY(Start.nsecsElapsed() > 100'000'000);
+        Brett().Uhr().Warten(Start, 0.15);  // only the rest of the 0.15 s
+        const qint64 ns = Start.nsecsElapsed();
+        QVERIFY(ns > 150'000'000);
+        QVERIFY2(ns < 250'000'000, qPrintable(QString::number(ns)));
+    }
+
+    void feldBlitztUndEndetInDerEinsatzfarbe() {
+        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
+        Verlauf<QColor> Farben([&] { return Farbe_bei(Brett().Feldknopf(Drei)); });
+        Verlauf<QString> Etikett([&] { return Brett().Feldetikett(Drei)->text(); });
+        Brett().Feld_blinken(1);
+        Farben.Probe();
+        QCOMPARE(Farben.Werte, (QList<QColor>{layout::Einsatzfarbe, layout::Blitzfarbe, layout::Gelb, layout::Einsatzfarbe}));
+        QVERIFY(Farben.Zeiten_ms[2] >= 100);  // yellow only after more than 0.1 s
+        QVERIFY(Farben.Zeiten_ms[3] >= 200);
+        QCOMPARE(Etikett.Werte, QStringList{"10"});  // the bet label keeps its number
+    }
+
+    void unbekannterBlinkcodeAendertNichts() {
+        for (Blinkcode Code : {Blinkcode{0}, Blinkcode{36}}) {
+            QElapsedTimer Dauer;
+            Dauer.start();
+            Brett().Feld_blinken(Code);
+            QVERIFY(Dauer.elapsed() < 50);
+        }
+        for (const Felddaten& d : Felder)
+            QCOMPARE(Brett().Feldknopf(d.feld)->Farbe(), QApplication::palette().color(QPalette::Button));
+    }
+
+    void titelBlinktDreimal() {
+        Verlauf<QString> Texte([&] { return B->Text("lbl_oben"); });
+        Brett().Titel_blinken();
+        Texte.Probe();
+        QCOMPARE(Texte.Werte, (QStringList{"Machen Sie Ihr Spiel!", "Tarvel", "", "Tarvel", "", "Tarvel", ""}));
+        QVERIFY(Texte.Zeiten_ms[2] >= 100);
+        QVERIFY(Texte.Zeiten_ms[6] >= 500);
+    }
+
+    void gagBlitztAuchVerschachtelt() {
+        QList<QColor> Farben;
+        Nach(50, [&] { Farben << Gag()->Farbe(); });
+        Nach(80, [&] { Gag()->click(); });  // a second flash inside the first
+        Nach(130, [&] { Farbe_bei(Gag()); Farben << Gag()->Farbe(); });
+        Gag()->click();
+        QCOMPARE(Farben, (QList<QColor>{layout::Rot, layout::Rot}));
+        QCOMPARE(Gag()->Farbe(), layout::Gag_Farbe);
+        QCOMPARE(Farbe_bei(Gag()), layout::Gag_Farbe);
+    }
+
+    void eingabenWaehrendDesZugsWerdenIgnoriert() {
+        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
+        Nach(60, [&] {
+            QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
+            QTest::mouseClick(Brett().Feldknopf(Drei), Qt::RightButton);
+            B->Element<QPushButton>("cmd_loesch")->click();
+            B->Element<QPushButton>("cmd_Würfeln")->click();
+            Brett().findChild<QAction*>("mnu_neu")->trigger();
+        });
+        B->Naechster_Wurf(Wurf{{1, 1, 2}});  // "= 3" wins 100 on 10
+        B->Element<QPushButton>("cmd_Würfeln")->click();
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "10");
+        QCOMPARE(B->Text("txt_Einsatz"), "10");
+        QCOMPARE(B->Text("txt_Gewinn"), "100");
+        QCOMPARE(B->Text("txt_Kredit"), "50090");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "1");
+        // After the turn the rules take input again.
+        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "20");
+    }
+
+    void schliessenWaehrendDesBlitzens() {
+        for (const Felddaten& d : Felder) QTest::mouseClick(Brett().Feldknopf(d.feld), Qt::LeftButton);
+        B->Naechster_Wurf(Wurf{{1, 1, 2}});  // six winners: 1.2 s of flashing, then the title
+        Nach(100, [&] { Brett().close(); });
+        QElapsedTimer Dauer;
+        Dauer.start();
+        B->Element<QPushButton>("cmd_Würfeln")->click();
+        QVERIFY2(Dauer.elapsed() < 800, qPrintable(QString::number(Dauer.elapsed())));
+        QVERIFY(!Brett().isVisible());
+        QVERIFY(Brett().Uhr().Angehalten());
+    }
+};
+
+}  // namespace tarvel::test
+
+QTEST_MAIN(tarvel::test::AnimationTest)
+#include "animation_test.moc"

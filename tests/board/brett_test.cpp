@@ -1,0 +1,215 @@
+// The board window: what the player sees first, chips, turns, messages, focus and menu.
+#include <QAction>
+#include <QExposeEvent>
+#include <QWindow>
+
+#include "brett_fixture.h"
+#include "board/brettlayout.h"
+
+namespace tarvel::test {
+
+namespace {
+const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");
+const Feld Drei{Feldgruppe::G2W_10, 1};  // "= 3"
+const Feld Sechs{Feldgruppe::MQ_1, 6};   // "6"
+
+QColor Knopfflaeche() { return QApplication::palette().color(QPalette::Button); }
+}  // namespace
+
+class BrettTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Brett_mit_Wuerfeln> B;
+    frm_Tarvel& Brett() { return *B->Brett; }
+
+    void Klick(Feld f, Qt::MouseButton Taste = Qt::LeftButton) {
+        QTest::mouseClick(Brett().Feldknopf(f), Taste);
+    }
+    void Wuerfeln(const Wurf& w) {
+        B->Naechster_Wurf(w);
+        B->Element<QPushButton>(QStringLiteral("cmd_Würfeln"))->click();
+    }
+
+private slots:
+    void init() { B = std::make_unique<Brett_mit_Wuerfeln>(); }
+    void cleanup() { B.reset(); }
+
+    void ersterZustand() {
+        for (const Felddaten& d : Felder) {
+            QCOMPARE(Brett().Feldknopf(d.feld)->Farbe(), Knopfflaeche());
+            QVERIFY(Brett().Feldetikett(d.feld)->text().isEmpty());
+        }
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(B->Text("txt_Gewinn"), "0");
+        QCOMPARE(B->Text("txt_Kredit"), "50000");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "");
+        for (int r = 1; r <= 7; ++r)
+            for (int i = 1; i <= 3; ++i) {
+                auto* t = B->Element<QLineEdit>(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(i));
+                QVERIFY(t);
+                QVERIFY(t->text().isEmpty());
+                QCOMPARE(Farbe_bei(t), QColor(Qt::white));
+            }
+        for (const char* l : {"lbl_w1", "lbl_w2", "lbl_w3", "lbl_scala"}) QCOMPARE(B->Text(l), "");
+        QCOMPARE(B->Text("lbl_oben"), Aufforderung);
+        QCOMPARE(Brett().focusWidget(), Brett().Feldknopf(Drei));
+        QCOMPARE(Brett().windowTitle(), "Tarvel");
+    }
+
+    void layoutStimmt_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QRect>("Twips");
+        QTest::newRow("= 3") << "cmd_2W_10(1)" << QRect(720, 480, 1215, 495);
+        QTest::newRow("Etikett = 3") << "lbl_2W_10(1)" << QRect(1920, 720, 255, 255);
+        QTest::newRow("44") << "cmd_MQ_2(4)" << QRect(7440, 3240, 495, 495);
+        QTest::newRow("Etikett 44") << "lbl_MQ_2(4)" << QRect(7920, 3480, 255, 255);
+        QTest::newRow("> 15") << "cmd_3W(3)" << QRect(3840, 3240, 975, 495);
+        QTest::newRow("Etikett 789") << "lbl_seq(7)" << QRect(7920, 4560, 255, 255);
+        QTest::newRow("Etikett 336") << "lbl_Tinn(3)" << QRect(7920, 5520, 255, 255);
+        QTest::newRow("Würfeln") << "cmd_Würfeln" << QRect(8760, 5400, 2295, 735);
+        QTest::newRow("Kredit") << "txt_Kredit" << QRect(6240, 6480, 1695, 495);
+        QTest::newRow("Verlauf unten rechts") << "Txt_Wurf_7(3)" << QRect(10680, 3720, 255, 285);
+    }
+    void layoutStimmt() {
+        QFETCH(QString, Name);
+        QFETCH(QRect, Twips);
+        QWidget* w = B->Element(Name);
+        QVERIFY2(w, qPrintable(Name));
+        QCOMPARE(w->geometry(), Twips_Rechteck(Twips.x(), Twips.y(), Twips.width(), Twips.height()));
+    }
+
+    void flaechenHabenIhreFarben() {
+        const QImage Bild = Brett().centralWidget()->grab().toImage();
+        for (const layout::Form& f : layout::Formen) {
+            // A point just inside the area's top left corner, clear of every control.
+            const QPoint p(Px(f.Links) + 3, Px(f.Oben) + 3);
+            QCOMPARE(Bild.pixelColor(p * Bild.devicePixelRatio()), f.Fuellung);
+        }
+        QCOMPARE(Bild.pixelColor(2, 2), layout::Hintergrund);
+    }
+
+    void jetonsMitLinksUndRechts() {
+        for (int n = 1; n <= 9; ++n) Klick(Sechs);
+        QCOMPARE(Brett().Feldetikett(Sechs)->text(), "90");
+        QCOMPARE(Farbe_bei(Brett().Feldknopf(Sechs)), layout::Einsatzfarbe);
+        QCOMPARE(B->Text("txt_Einsatz"), "90");
+
+        Klick(Sechs);  // the tenth chip is refused
+        QCOMPARE(Brett().Feldetikett(Sechs)->text(), "90");
+        QCOMPARE(B->Text("txt_Einsatz"), "90");
+
+        Klick(Sechs, Qt::MiddleButton);
+        QCOMPARE(B->Text("txt_Einsatz"), "90");
+        Klick(Sechs, Qt::RightButton);
+        QCOMPARE(Brett().Feldetikett(Sechs)->text(), "80");
+        QCOMPARE(Farbe_bei(Brett().Feldknopf(Sechs)), layout::Einsatzfarbe);
+        for (int n = 0; n < 8; ++n) Klick(Sechs, Qt::RightButton);
+        QCOMPARE(Brett().Feldetikett(Sechs)->text(), "");
+        QCOMPARE(Farbe_bei(Brett().Feldknopf(Sechs)), Knopfflaeche());
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+
+        Klick(Drei, Qt::RightButton);  // an empty field
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "");
+    }
+
+    void leertasteSetztJeton() {
+        Brett().Feldknopf(Drei)->setFocus();
+        QTest::keyClick(Brett().Feldknopf(Drei), Qt::Key_Space);
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "10");
+    }
+
+    void tooltips() {
+        QCOMPARE(Brett().Feldknopf({Feldgruppe::G2W_10, 2})->toolTip(), "Summe zweier Würfel = 17: Gewinn = 10 * Einsatz");
+        QCOMPARE(Brett().Feldknopf({Feldgruppe::Seq, 1})->toolTip(), "Straße(123): Gewinn = 100 * Einsatz");
+        QCOMPARE(Brett().Feldknopf({Feldgruppe::Tinn, 3})->toolTip(), "336er Tinn: Gewinn = 200 * Einsatz");
+        QCOMPARE(B->Element("cmd_Gag")->toolTip(), "haha");
+    }
+
+    void tabFolge() {
+        QStringList Erwartet;
+        for (const Felddaten& d : Felder) Erwartet << Brett().Feldknopf(d.feld)->objectName();
+        Erwartet << "cmd_Würfeln" << "txt_Einsatz" << "txt_Gewinn" << "txt_Kredit" << "cmd_loesch";
+        for (int r = 7; r >= 1; --r)
+            for (int i = 1; i <= 3; ++i) Erwartet << QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(i);
+        Erwartet << "txt_Spiel_Nr" << Brett().Feldknopf(Drei)->objectName();  // and round again
+
+        QWidget* w = Brett().Feldknopf(Drei);
+        QStringList Gefunden{w->objectName()};
+        for (int n = 1; n < Erwartet.size(); ++n) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&Brett()) || w->isWindow());
+            Gefunden << w->objectName();
+        }
+        QCOMPARE(Gefunden, Erwartet);
+        QVERIFY(!(B->Element("cmd_Gag")->focusPolicy() & Qt::TabFocus));
+    }
+
+    void fokusNachDemZug() {
+        Klick(Drei);
+        Wuerfeln(Wurf{{9, 9, 8}});  // nothing wins; the game goes on
+        QCOMPARE(Brett().focusWidget(), B->Element("cmd_Gag"));
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "1");
+
+        Brett().Feldknopf(Drei)->setFocus();
+        Brett().Spiel().Werte_fuer_Test().Kredit = 0;  // stake 10 above a credit of 0: refused
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QCOMPARE(B->Text("lbl_oben"), "Einsatz zu hoch");
+        QCOMPARE(Brett().focusWidget(), Brett().Feldknopf(Drei));
+    }
+
+    void verlorenesSpiel() {
+        Brett().Spiel().Werte_fuer_Test().Kredit = 10;
+        Klick(Drei);
+        Brett().Feldknopf(Drei)->setFocus();
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QCOMPARE(B->Text("txt_Kredit"), "0");
+        QCOMPARE(B->Text("lbl_oben"), "Sie haben alles verspielt!");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "");
+        QCOMPARE(Brett().focusWidget(), Brett().Feldknopf(Drei));
+
+        // Shown anew (uncovered), the board puts the prompt back.
+        QExposeEvent Freigelegt(QRegion(Brett().rect()));
+        QCoreApplication::sendEvent(Brett().windowHandle(), &Freigelegt);
+        QCOMPARE(B->Text("lbl_oben"), Aufforderung);
+    }
+
+    void bankGesprengt() {
+        Brett().Spiel().Werte_fuer_Test().Kredit = 1000000;
+        Klick({Feldgruppe::G3W, 3});  // "> 15" pays 20 on a bet of 10: one chip above the limit
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QCOMPARE(B->Text("lbl_oben"), "Sie haben die Bank gesprengt!!!");
+        QCOMPARE(B->Text("txt_Kredit"), "50000");
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(B->Text("txt_Gewinn"), "0");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "");
+        QCOMPARE(B->Text("lbl_w1"), "9");  // the last throw's values stay
+    }
+
+    void eingetippterKreditWirdUeberschrieben() {
+        auto* Kredit = B->Element<QLineEdit>("txt_Kredit");
+        QTest::keyClicks(Kredit, "123");
+        QVERIFY(Kredit->text() != "50000");
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QCOMPARE(Kredit->text(), "50000");
+    }
+
+    void neuesSpielMitten() {
+        Klick(Drei);
+        Wuerfeln(Wurf{{1, 1, 2}});
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "1");
+        Brett().findChild<QAction*>("mnu_neu")->trigger();
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "");
+        QCOMPARE(Brett().Feldknopf(Drei)->Farbe(), Knopfflaeche());
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(B->Text("txt_Gewinn"), "0");
+        QCOMPARE(B->Text("txt_Kredit"), "50000");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "");
+        QCOMPARE(B->Text("lbl_w1"), "1");
+        QCOMPARE(B->Text("lbl_w3"), "2");
+    }
+};
+
+}  // namespace tarvel::test
+
+QTEST_MAIN(tarvel::test::BrettTest)
+#include "brett_test.moc"
