@@ -19,7 +19,7 @@ asan: deps
 	cmake --build --preset asan
 	ctest --preset asan
 
-bench: deps
+bench: build
 	bash scripts/bench/turn-cpu.sh
 
 screenshots: build

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# CPU use of the board while a turn's animations run, in a real X window (Xvfb).
+# Usage: scripts/bench/turn-cpu.sh [turns]   (default 5; prints each turn and the median)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+cmake --build --preset default --target tarvel_zug_cpu
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ./build/default/scripts/bench/tarvel_zug_cpu "${1:-5}"
