@@ -1,12 +1,18 @@
 #pragma once
 // A Brettanzeige that writes down every call with its arguments, so that a test can compare
 // the rules' calls with the expected sequence: order, arguments and "nothing else" at once.
+//
+// The board reads the amounts from the Spielstand when it is told to show them, so once a
+// Spielstand is attached the log also records what the board would read at that moment:
+// "Einsatz_zeigen(40)", "Feld_zeigen(MQ_1,6:40)", "Feld_zeigen(Seq,2:leer)". A rule that
+// shows a value before it changes it then shows up as a wrong number in the log.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/brettanzeige.h"
+#include "engine/spielstand.h"
 
 namespace tarvel::test {
 
@@ -22,14 +28,25 @@ public:
     std::vector<std::string> Aufrufe;
     // Runs inside Feld_blinken / Titel_blinken, as a window event dispatched by a wait would.
     std::function<void()> Beim_Blinken;
+    // The game whose values the board reads; without it the log holds the calls only.
+    const Spielstand* Stand = nullptr;
 
     void Ansage(std::string_view t) override { Aufrufe.push_back("Ansage(" + std::string(t) + ")"); }
     void Ansage_zeigen() override { Aufrufe.push_back("Ansage_zeigen"); }
-    void Feld_zeigen(Feld f) override { Aufrufe.push_back("Feld_zeigen(" + Text(f) + ")"); }
-    void Einsatz_zeigen() override { Aufrufe.push_back("Einsatz_zeigen"); }
-    void Gewinn_zeigen() override { Aufrufe.push_back("Gewinn_zeigen"); }
-    void Kredit_zeigen() override { Aufrufe.push_back("Kredit_zeigen"); }
-    void Spiel_Nr_zeigen() override { Aufrufe.push_back("Spiel_Nr_zeigen"); }
+    void Feld_zeigen(Feld f) override {
+        std::string Inhalt;
+        if (Stand)
+            Inhalt = ":" + (Stand->Werte().Gesetzt[f] == 1
+                                ? std::to_string(Stand->Werte().Einsatz_Feld[f])
+                                : std::string("leer"));
+        Aufrufe.push_back("Feld_zeigen(" + Text(f) + Inhalt + ")");
+    }
+    void Einsatz_zeigen() override { Aufrufe.push_back("Einsatz_zeigen" + Wert(&Spielwerte::Einsatz)); }
+    void Gewinn_zeigen() override { Aufrufe.push_back("Gewinn_zeigen" + Wert(&Spielwerte::Gewinn)); }
+    void Kredit_zeigen() override { Aufrufe.push_back("Kredit_zeigen" + Wert(&Spielwerte::Kredit)); }
+    void Spiel_Nr_zeigen() override {
+        Aufrufe.push_back("Spiel_Nr_zeigen" + Wert(&Spielwerte::Spiel_Nr));
+    }
     void Wurf_zeigen(const Wurf& a, const Wurf& n) override {
         Aufrufe.push_back("Wurf_zeigen(" + Text(a) + ";" + Text(n) + ")");
     }
@@ -46,6 +63,11 @@ public:
     }
     void Verlauf_leeren() override { Aufrufe.push_back("Verlauf_leeren"); }
     void Fokus_Gag() override { Aufrufe.push_back("Fokus_Gag"); }
+
+private:
+    std::string Wert(std::int32_t Spielwerte::*Betrag) const {
+        return Stand ? "(" + std::to_string(Stand->Werte().*Betrag) + ")" : std::string();
+    }
 };
 
 }  // namespace tarvel::test
