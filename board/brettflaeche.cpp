@@ -16,14 +16,15 @@ Brettflaeche::Brettflaeche(QSize logische_Groesse, qreal Geraetepixel, QColor Hi
 }
 
 // The painter on the image already scales by the device pixel ratio; on top of that one
-// logical pixel is 15 twips. Cosmetic pen: one pixel wide whatever the scale. No
+// logical pixel is 15 twips. Cosmetic pen, so the twip scale does not widen it; its width
+// is counted in device pixels, so one logical pixel is the device pixel ratio. No
 // anti-aliasing: a blended edge would leave a trace when the figure is drawn over in green.
 void Brettflaeche::Einrichten(QPainter& p, QColor Farbe) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.scale(1.0 / Twips_je_Pixel, 1.0 / Twips_je_Pixel);
     QPen Stift(Farbe);
     Stift.setCosmetic(true);
-    Stift.setWidth(1);
+    Stift.setWidthF(Bild_.devicePixelRatio());
     p.setPen(Stift);
     p.setBrush(Qt::NoBrush);
 }
@@ -34,12 +35,19 @@ void Brettflaeche::Augen_zeichnen(int Wert, int x, int y, QColor Farbe) {
     Einrichten(p, Farbe);
 
     const Augenbild& Bild = Augenmuster[Wert - 1];
+    // A pip is a circle of radius 60 outlined and filled in one colour: a disc reaching half a
+    // pixel past the circle. It is filled as such a disc, without a pen: an aliased outline
+    // and an aliased fill disagree by a pixel here and there, which leaves stubs on a disc of
+    // four pixels' radius.
+    p.save();
+    p.setPen(Qt::NoPen);
     p.setBrush(Farbe);
+    const qreal r = Augenradius + Twips_je_Pixel / 2.0;
     for (int k = 0; k < Bild.Anzahl; ++k) {
         const QPointF Mitte(x + Bild.Mitten[k].dx, y + Bild.Mitten[k].dy);
-        p.drawEllipse(Mitte, Augenradius, Augenradius);
+        p.drawEllipse(Mitte, r, r);
     }
-    p.setBrush(Qt::NoBrush);
+    p.restore();
     p.drawRect(QRectF(QPointF(x + Rahmen_Anfang, y + Rahmen_Anfang), QPointF(x + Rahmen_Ende, y + Rahmen_Ende)));
 }
 

@@ -132,9 +132,11 @@ void ZeichnungTest::Augenbild() {
             QCOMPARE(Farbe_bei(Bild, a + d), Farbe);
     for (QPointF r : Rahmenpunkte(Bezug)) QVERIFY2(Farbe_nahe(Bild, r, Farbe), qPrintable(QStringLiteral("Rahmen bei %1,%2").arg(r.x()).arg(r.y())));
 
-    // Everything more than a pixel and a half away from the frame, and more than a pixel
-    // outside every disc, is green.
+    // Everything more than a pixel and a half away from the frame, and more than a device
+    // pixel outside every disc, is green. A disc of radius 60 with its outline reaches half
+    // a (logical) pixel further.
     const qreal Rand = 1.5 * Pixel_in_Twips;
+    const qreal Aussenradius = Augenradius + Twips_je_Pixel / 2.0 + Pixel_in_Twips;
     const QRectF Rahmen(Bezug + QPoint(Rahmen_Anfang, Rahmen_Anfang), Bezug + QPoint(Rahmen_Ende, Rahmen_Ende));
     const QRectF Innen = Rahmen.adjusted(Rand, Rand, -Rand, -Rand);
     const QRectF Aussen = Rahmen.adjusted(-Rand, -Rand, Rand, Rand);
@@ -145,7 +147,7 @@ void ZeichnungTest::Augenbild() {
             if (Innen.contains(m)) {
                 frei = true;
                 for (QPointF a : Augen)
-                    if (std::hypot(m.x() - a.x(), m.y() - a.y()) <= Augenradius + Pixel_in_Twips) frei = false;
+                    if (std::hypot(m.x() - a.x(), m.y() - a.y()) <= Aussenradius) frei = false;
             }
             if (frei && Bild.pixel(x, y) != Gruen.rgb())
                 QFAIL(qPrintable(QStringLiteral("Pixel %1,%2 (Twips %3,%4) ist %5")
