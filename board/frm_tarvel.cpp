@@ -29,7 +29,6 @@ const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");
 const QString Titel = QStringLiteral("Tarvel");
 
 QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString Array_Name(std::string_view s, int Index) { return Name(s) + QStringLiteral("(%1)").arg(Index); }
 QString Dezimal(std::int32_t Zahl) { return QString::number(Zahl); }
 
 void Hintergrund_setzen(QWidget* w, QPalette::ColorRole Rolle, const QColor& Farbe) {
@@ -101,7 +100,7 @@ void frm_Tarvel::Felder_bauen() {
         const Feld f = Felder[k].feld;
         const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
         auto* Knopf = new Farbknopf(Brett);
-        Knopf->setObjectName(Array_Name(g.Knopfname, f.Index));
+        Knopf->setObjectName(Elementname(Name(g.Knopfname), f.Index));
         Knopf->setText(Name(Felder[k].Beschriftung));
         Knopf->setToolTip(Name(Felder[k].Tooltip));
         Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
@@ -121,7 +120,7 @@ void frm_Tarvel::Felder_bauen() {
         const Feld f = Felder[k].feld;
         const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
         auto* Etikett = new QLabel(Brett);
-        Etikett->setObjectName(Array_Name(g.Etikettname, f.Index));
+        Etikett->setObjectName(Elementname(Name(g.Etikettname), f.Index));
         Etikett->setGeometry(layout::Etikett_Rechteck(k));
         Etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Etikett->setAutoFillBackground(true);
@@ -168,7 +167,7 @@ void frm_Tarvel::Steuerelemente_bauen() {
     for (int r = 1; r <= layout::Verlauf_Reihen; ++r)
         for (int i = 1; i <= 3; ++i) {
             auto* t = new QLineEdit(Brett);
-            t->setObjectName(Array_Name("Txt_Wurf_" + std::to_string(r), i));
+            t->setObjectName(Elementname(QStringLiteral("Txt_Wurf_%1").arg(r), i));
             t->setGeometry(layout::Verlauf_Rechteck(r, i));
             t->setAlignment(Qt::AlignCenter);
             t->setFont(Standardschrift());

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "engine/brettanzeige.h"
 #include "engine/feld.h"

@@ -173,6 +173,33 @@ private slots:
         QCOMPARE(B->Text("lbl_oben"), Aufforderung);
     }
 
+    void freieFlaecheVerbirgtInfofenster() {
+        Brett().Regeln_zeigen();
+        Brett().Werbung_zeigen();
+        auto Sichtbar = [] {
+            QStringList Namen;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() != "frm_Tarvel" && w->objectName().startsWith("frm_"))
+                    Namen << w->objectName();
+            Namen.sort();
+            return Namen;
+        };
+        QCOMPARE(Sichtbar(), (QStringList{"frm_Regeln", "frm_Werbung"}));
+
+        QWidget* Flaeche = Brett().centralWidget();
+        // A label, a right press on a field button and a die label are not the free surface.
+        QTest::mouseClick(Flaeche, Qt::LeftButton, {}, B->Element("lbl_oben")->geometry().center());
+        QTest::mouseClick(Flaeche, Qt::LeftButton, {}, Brett().Feldetikett(Drei)->geometry().center());
+        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::RightButton);
+        QCOMPARE(Sichtbar(), (QStringList{"frm_Regeln", "frm_Werbung"}));
+
+        // A coloured area of the board is.
+        QTest::mouseClick(Flaeche, Qt::LeftButton, {}, QPoint(Px(4000), Px(6100)));
+        QCOMPARE(Sichtbar(), QStringList{});
+        Brett().Regeln_zeigen();  // hidden, not destroyed: shown again as it was
+        QCOMPARE(Sichtbar(), QStringList{"frm_Regeln"});
+    }
+
     void bankGesprengt() {
         Brett().Spiel().Werte_fuer_Test().Kredit = 1000000;
         Klick({Feldgruppe::G3W, 3});  // "> 15" pays 20 on a bet of 10: one chip above the limit
@@ -183,6 +210,19 @@ private slots:
         QCOMPARE(B->Text("txt_Gewinn"), "0");
         QCOMPARE(B->Text("txt_Spiel_Nr"), "");
         QCOMPARE(B->Text("lbl_w1"), "9");  // the last throw's values stay
+    }
+
+    void wuerfelUndDiagrammUeberstehenDasNeuzeichnen() {
+        Wuerfeln(Wurf{{5, 9, 6}});
+        const QImage Vorher = Brett().centralWidget()->grab().toImage();
+        // The centre pip of the blue five: reference point (8550, 4500) plus (500, 500) twips.
+        const QPoint Mittelauge = QPoint(Px(9050), Px(5000)) * Vorher.devicePixelRatio();
+        QCOMPARE(Vorher.pixelColor(Mittelauge), QColor(0, 0, 255));
+
+        QExposeEvent Freigelegt(QRegion(Brett().rect()));
+        QCoreApplication::sendEvent(Brett().windowHandle(), &Freigelegt);
+        Brett().centralWidget()->repaint();
+        QCOMPARE(Brett().centralWidget()->grab().toImage(), Vorher);
     }
 
     void eingetippterKreditWirdUeberschrieben() {
