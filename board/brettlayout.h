@@ -21,7 +21,6 @@ inline const QColor Blitzfarbe{200, 0, 200};       // first phase of a winner's 
 inline const QColor Gelb{255, 255, 0};             // second phase of every flash
 inline const QColor Rot{255, 0, 0};                // first phase of the joke flash
 inline const QColor Gag_Farbe{128, 128, 255};      // the joke button at rest
-inline const QColor Verlauf_Weiss{255, 255, 255};  // history boxes
 
 // The eight coloured areas under the controls; Shape1 lies beneath the other seven.
 struct Form {

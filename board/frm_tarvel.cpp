@@ -171,7 +171,7 @@ void frm_Tarvel::Steuerelemente_bauen() {
             t->setGeometry(layout::Verlauf_Rechteck(r, i));
             t->setAlignment(Qt::AlignCenter);
             t->setFont(Standardschrift());
-            Hintergrund_setzen(t, QPalette::Base, layout::Verlauf_Weiss);
+            Kasten_faerben(t, Kasten_Weiss);
             Txt_Wurf[r - 1][i - 1] = t;
         }
 

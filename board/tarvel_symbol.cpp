@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <array>
+#include <iterator>
 
 namespace tarvel {
 
@@ -18,6 +20,16 @@ constexpr Kaestchen Miniatur[] = {
     {2, 6, 11, 9, Qt::red},    {14, 6, 4, 9, Qt::black},  {19, 6, 11, 9, Qt::darkRed},  // squares, column
     {2, 16, 28, 2, Qt::yellow},                                                  // the sequences
     {2, 19, 28, 2, Qt::darkMagenta},                                             // the Tinns
+};
+
+using Buchstabe = std::array<const char*, 5>;
+constexpr Buchstabe Name[] = {
+    {"###", ".#.", ".#.", ".#.", ".#."},  // T
+    {".#.", "#.#", "###", "#.#", "#.#"},  // A
+    {"##.", "#.#", "##.", "#.#", "#.#"},  // R
+    {"#.#", "#.#", "#.#", "#.#", ".#."},  // V
+    {"###", "#..", "##.", "#..", "###"},  // E
+    {"#..", "#..", "#..", "#..", "###"},  // L
 };
 }  // namespace
 
@@ -37,13 +49,12 @@ QIcon Tarvel_Symbol() {
     }
     for (int i = 1; i < 7; ++i) p.drawLine(2 + i * 4, 16, 2 + i * 4, 17);
     for (int i = 1; i < 3; ++i) p.drawLine(2 + i * 28 / 3, 19, 2 + i * 28 / 3, 20);
-    p.setPen(Qt::white);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(9);
-    f.setBold(true);
-    f.setStyleStrategy(QFont::NoAntialias);  // 16 colours: no blended edges
-    p.setFont(f);
-    p.drawText(QRect(0, 22, 32, 10), Qt::AlignCenter, QStringLiteral("TARVEL"));
+    // The name in block capitals from a 3 x 5 pixel font, each font pixel 1 wide and 2 high.
+    p.setPen(Qt::NoPen);
+    for (std::size_t b = 0; b < std::size(Name); ++b)
+        for (int Zeile = 0; Zeile < 5; ++Zeile)
+            for (int Spalte = 0; Spalte < 3; ++Spalte)
+                if (Name[b][Zeile][Spalte] == '#') p.fillRect(2 + 5 * int(b) + Spalte, 22 + 2 * Zeile, 1, 2, Qt::white);
     p.end();
     return QIcon(Bild);
 }

@@ -1,5 +1,5 @@
-// Renders the documentation screenshots offscreen: the board at start, the board after ten
-// turns of a fixed game, and the four information windows. Run by scripts/screenshots.sh.
+// Renders the documentation screenshots offscreen: the board at start, the window icon (4x),
+// the board after ten turns of a fixed game, and the four information windows. Run by scripts/screenshots.sh.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
     Brett.show();
     QApplication::processEvents();
     bool ok = Speichern(Brett, Ziel + "/board.png");
+    ok = Brett.windowIcon().pixmap(32, 32).scaled(128, 128).save(Ziel + "/symbol.png") && ok;
 
     using tarvel::Feld;
     using tarvel::Feldgruppe;
