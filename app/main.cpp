@@ -1,11 +1,17 @@
 // Tarvel: starts the application and shows the board.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "board/frm_tarvel.h"
 #include "info/twips.h"
 
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
+    // The game speaks German, and so should Qt's own texts (the text boxes' context menus).
+    QTranslator Qt_Texte;
+    if (Qt_Texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&Qt_Texte);
     tarvel::Schriften_einrichten();
     tarvel::frm_Tarvel Brett;
     Brett.show();

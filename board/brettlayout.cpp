@@ -25,14 +25,16 @@ const std::array<Form, 8> Formen{{
 }};
 
 const std::array<Gruppenbild, Gruppen_Anzahl> Gruppenbilder{{
-    {"cmd_2W_10", "lbl_2W_10", 1215, 495, Magenta, std::nullopt},
-    {"cmd_2W_5", "lbl_2W_5", 1215, 495, Magenta, std::nullopt},
-    {"cmd_3W", "lbl_3W", 975, 495, Schwarz, Weiss},
-    {"cmd_MQ_1", "lbl_MQ_1", 495, 495, QColor(192, 0, 0), std::nullopt},
-    {"cmd_MQ_2", "lbl_MQ_2", 495, 495, QColor(128, 0, 0), std::nullopt},
-    {"cmd_Seq", "lbl_seq", 735, 495, QColor(255, 255, 0), std::nullopt},
-    {"cmd_Tinn", "lbl_Tinn", 1695, 495, QColor(64, 0, 64), Weiss},
+    {"cmd_2W_10", "lbl_2W_10", 1215, 495, 1, std::nullopt},
+    {"cmd_2W_5", "lbl_2W_5", 1215, 495, 2, std::nullopt},
+    {"cmd_3W", "lbl_3W", 975, 495, 5, Weiss},
+    {"cmd_MQ_1", "lbl_MQ_1", 495, 495, 3, std::nullopt},
+    {"cmd_MQ_2", "lbl_MQ_2", 495, 495, 4, std::nullopt},
+    {"cmd_Seq", "lbl_seq", 735, 495, 6, std::nullopt},
+    {"cmd_Tinn", "lbl_Tinn", 1695, 495, 7, Weiss},
 }};
+
+QColor Etikett_Grund(const Gruppenbild& g) { return Formen[g.Form].Fuellung; }
 
 const std::array<Platz, Feld_Anzahl> Feldplaetze{{
     {720, 480},   {2280, 480},  {5160, 480},  {6720, 480},                                // sums of two

@@ -35,11 +35,13 @@ struct Gruppenbild {
     std::string_view Knopfname;    // button array
     std::string_view Etikettname;  // bet label array
     int Knopf_Breite, Knopf_Hoehe;
-    QColor Etikett_Grund;
+    int Form;  // index into Formen of the group's area; a bet label has the area's colour
     std::optional<QColor> Etikett_Schrift;  // none: the system's button-text colour
 };
 // Indexed by Gruppennummer.
 extern const std::array<Gruppenbild, Gruppen_Anzahl> Gruppenbilder;
+// The background of a bet label: its group's area colour, so that only the number stands out.
+QColor Etikett_Grund(const Gruppenbild& g);
 
 // Top left corner of each field button, in the order of the field table (Blinkcode order).
 struct Platz {

@@ -96,6 +96,19 @@ frm_Tarvel::~frm_Tarvel() {
 }
 
 void frm_Tarvel::Felder_bauen() {
+    // The bet labels first: a label lies beneath its button where the two overlap.
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        const Feld f = Felder[k].feld;
+        const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
+        auto* Etikett = new QLabel(Brett);
+        Etikett->setObjectName(Elementname(Name(g.Etikettname), f.Index));
+        Etikett->setGeometry(layout::Etikett_Rechteck(k));
+        Etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Etikett->setAutoFillBackground(true);
+        Hintergrund_setzen(Etikett, QPalette::Window, layout::Etikett_Grund(g));
+        if (g.Etikett_Schrift) Schriftfarbe_setzen(Etikett, *g.Etikett_Schrift);
+        Feldetiketten[k] = Etikett;
+    }
     for (int k = 0; k < Feld_Anzahl; ++k) {
         const Feld f = Felder[k].feld;
         const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
@@ -107,26 +120,13 @@ void frm_Tarvel::Felder_bauen() {
         Knopf->setGeometry(layout::Knopf_Rechteck(k));
         connect(Knopf, &QPushButton::clicked, this, [this, f] { Spiel_.Jeton_setzen(f); });
         connect(Knopf, &Farbknopf::Maustaste_gedrueckt, this, [this, f](Qt::MouseButton Taste) {
-            const Maustaste m = Taste == Qt::RightButton  ? Maustaste::Rechts
-                                : Taste == Qt::LeftButton ? Maustaste::Links
+            const Maustaste m = Taste == Qt::RightButton    ? Maustaste::Rechts
+                                : Taste == Qt::LeftButton   ? Maustaste::Links
                                 : Taste == Qt::MiddleButton ? Maustaste::Mitte
                                                             : Maustaste::Andere;
             Spiel_.Jeton_entfernen(f, m);
         });
         Feldknoepfe[k] = Knopf;
-    }
-    // The labels come after the buttons so that they lie on top where they overlap.
-    for (int k = 0; k < Feld_Anzahl; ++k) {
-        const Feld f = Felder[k].feld;
-        const layout::Gruppenbild& g = layout::Gruppenbilder[Gruppennummer(f.Gruppe)];
-        auto* Etikett = new QLabel(Brett);
-        Etikett->setObjectName(Elementname(Name(g.Etikettname), f.Index));
-        Etikett->setGeometry(layout::Etikett_Rechteck(k));
-        Etikett->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Etikett->setAutoFillBackground(true);
-        Hintergrund_setzen(Etikett, QPalette::Window, g.Etikett_Grund);
-        if (g.Etikett_Schrift) Schriftfarbe_setzen(Etikett, *g.Etikett_Schrift);
-        Feldetiketten[k] = Etikett;
     }
 }
 
@@ -329,17 +329,17 @@ void frm_Tarvel::Erwartungen_zeigen() { Zeigen(Erwartungen); }
 void frm_Tarvel::Werbung_zeigen() { Zeigen(Werbung); }
 
 bool frm_Tarvel::eventFilter(QObject* Objekt, QEvent* Ereignis) {
-    if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose && windowHandle()->isExposed())
+    if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        // A window manager adds its frame only once the window is mapped: centre again with it.
+        if (frameGeometry().size() != Zentriert_mit) Zentrieren();
         Neu_zeichnen();
+    }
     return QMainWindow::eventFilter(Objekt, Ereignis);
 }
 
 void frm_Tarvel::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (!Zentriert) {
-        Zentriert = true;
-        Zentrieren();
-    }
+    if (Zentriert_mit.isEmpty()) Zentrieren();
 }
 
 void frm_Tarvel::Zentrieren() {
@@ -347,6 +347,7 @@ void frm_Tarvel::Zentrieren() {
     if (!Bildschirm) return;
     const QRect Ganz = Bildschirm->geometry();
     const QRect Aussen = frameGeometry();
+    Zentriert_mit = Aussen.size();
     // On a screen smaller than the window this goes negative and the window overhangs both edges equally.
     move(Ganz.left() + (Ganz.width() - Aussen.width()) / 2, Ganz.top() + (Ganz.height() - Aussen.height()) / 2);
 }

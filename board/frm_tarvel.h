@@ -103,7 +103,7 @@ private:
     QPointer<frm_Erwart> Erwartungen;
     QPointer<frm_Werbung> Werbung;
 
-    bool Zentriert = false;
+    QSize Zentriert_mit;  // the outer size the window was last centred with
 };
 
 }  // namespace tarvel

@@ -77,6 +77,10 @@ QStringList Englische_Seite() {
 
 }  // namespace
 
+namespace {
+constexpr int Breite_Twips = 6810, Hoehe_Twips = 5460;  // the client area, below the menu bar
+}  // namespace
+
 const QString frm_vsw::Einzug(5, u' ');
 
 QStringList frm_vsw::Seite(std::int16_t Sprache) {
@@ -85,7 +89,7 @@ QStringList frm_vsw::Seite(std::int16_t Sprache) {
 
 frm_vsw::frm_vsw() : Menue(new QMenuBar(this)) {
     Infofenster_einrichten(*this, QStringLiteral("frm_vsw"),
-                           QStringLiteral("Die Velto'schen Würfel"), 6810, 5460);
+                           QStringLiteral("Die Velto'schen Würfel"), Breite_Twips, Hoehe_Twips);
 
     QAction* mnu_Deutsch = Menue->addAction(QStringLiteral("&Deutsch"));
     mnu_Deutsch->setObjectName(QStringLiteral("mnu_Deutsch"));
@@ -96,14 +100,14 @@ frm_vsw::frm_vsw() : Menue(new QMenuBar(this)) {
 
     // The client area lies below the menu bar, so the window grows by the bar's height.
     const int Menuehoehe = Menue->sizeHint().height();
-    Menue->setGeometry(0, 0, Px(6810), Menuehoehe);
-    setFixedSize(Px(6810), Px(5460) + Menuehoehe);
+    Menue->setGeometry(0, 0, Px(Breite_Twips), Menuehoehe);
+    setFixedSize(Px(Breite_Twips), Px(Hoehe_Twips) + Menuehoehe);
     // The paint routine clears the surface itself; an opaque paint spares Qt filling it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QRect frm_vsw::Druckflaeche() const {
-    return QRect(0, Menue->height(), Px(6810), Px(5460));
+    return QRect(0, Menue->height(), Px(Breite_Twips), Px(Hoehe_Twips));
 }
 
 void frm_vsw::Sprache_waehlen(std::int16_t Neue_Sprache) {

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build   # compiler and build
   qt6-base-dev                        # Qt 6 Widgets and Qt Test
+  qt6-translations-l10n               # Qt's own texts (context menus) in German
   libgtest-dev                        # engine tests
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
   xvfb xauth xdotool                  # the real-window test and screenshots

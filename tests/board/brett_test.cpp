@@ -87,6 +87,15 @@ private slots:
         QCOMPARE(Bild.pixelColor(2, 2), layout::Hintergrund);
     }
 
+    void etikettLiegtUnterSeinemKnopf() {
+        // The label's leftmost pixel column lies under the button's right edge.
+        const QImage Bild = Brett().centralWidget()->grab().toImage();
+        const QRect Knopf = Brett().Feldknopf(Drei)->geometry();
+        const QPoint Rand(Knopf.right(), Knopf.bottom() - 3);
+        QVERIFY(Brett().Feldetikett(Drei)->geometry().contains(Rand));
+        QVERIFY(Bild.pixelColor(Rand * Bild.devicePixelRatio()) != layout::Formen[1].Fuellung);
+    }
+
     void jetonsMitLinksUndRechts() {
         for (int n = 1; n <= 9; ++n) Klick(Sechs);
         QCOMPARE(Brett().Feldetikett(Sechs)->text(), "90");
