@@ -14,8 +14,6 @@ using namespace tarvel::pruefen;
 
 namespace {
 
-const QSize Brett(750, 487);
-const QColor Gruen(0, 128, 0);
 const QColor Schwarz(0, 0, 0);
 
 QColor Balkenfarbe(int Wert) { return QColor(20 * Wert, 0, 0); }

@@ -8,11 +8,16 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <cmath>
 
 #include "info/twips.h"
 
 namespace tarvel::pruefen {
+
+// A bare board surface: its size in logical pixels and its background.
+inline const QSize Brett(750, 487);
+inline const QColor Gruen(0, 128, 0);
 
 // Device pixels per twip.
 inline qreal Massstab(const QImage& Bild) { return Bild.devicePixelRatio() / Twips_je_Pixel; }

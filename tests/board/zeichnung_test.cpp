@@ -15,8 +15,6 @@ using namespace tarvel::pruefen;
 
 namespace {
 
-const QSize Brett(750, 487);
-const QColor Gruen(0, 128, 0);
 const QColor Weiss(255, 255, 255);
 
 // Pip centres in units of 20 twips from the reference point, written out from the faces'
