@@ -52,11 +52,6 @@ void Zeigen(QPointer<Fenster>& Zeiger) {
     Zeiger->raise();
     Zeiger->activateWindow();
 }
-
-template <typename Fenster>
-void Verbergen(const QPointer<Fenster>& Zeiger) {
-    if (Zeiger) Zeiger->hide();
-}
 }  // namespace
 
 frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
@@ -89,10 +84,7 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
 
 frm_Tarvel::~frm_Tarvel() {
     Uhr_.Anhalten();
-    delete Regeln;
-    delete Velto;
-    delete Erwartungen;
-    delete Werbung;
+    for (QWidget* w : Infofenster()) delete w;
 }
 
 void frm_Tarvel::Felder_bauen() {
@@ -317,10 +309,13 @@ void frm_Tarvel::Neu_zeichnen() {
 }
 
 void frm_Tarvel::Infofenster_verbergen() {
-    Verbergen(Erwartungen);
-    Verbergen(Velto);
-    Verbergen(Regeln);
-    Verbergen(Werbung);
+    for (QWidget* w : Infofenster())
+        if (w) w->hide();
+}
+
+std::array<QWidget*, 4> frm_Tarvel::Infofenster() const {
+    // In the order in which a click on the free surface hides them; null where not created.
+    return {Erwartungen.data(), Velto.data(), Regeln.data(), Werbung.data()};
 }
 
 void frm_Tarvel::Regeln_zeigen() { Zeigen(Regeln); }
@@ -356,8 +351,7 @@ void frm_Tarvel::closeEvent(QCloseEvent* e) {
     // Ends the program at once, also in the middle of a turn: every wait returns immediately,
     // so the turn runs to its end without pausing, and no information window keeps us alive.
     Uhr_.Anhalten();
-    for (QWidget* w : {static_cast<QWidget*>(Erwartungen), static_cast<QWidget*>(Velto),
-                       static_cast<QWidget*>(Regeln), static_cast<QWidget*>(Werbung)})
+    for (QWidget* w : Infofenster())
         if (w) w->close();
     e->accept();
     QCoreApplication::quit();

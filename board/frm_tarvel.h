@@ -77,6 +77,7 @@ private:
     void Menue_bauen();
     void Tabfolge_setzen();
     void Zentrieren();
+    std::array<QWidget*, 4> Infofenster() const;
 
     Warteuhr Uhr_;
     Spielstand Spiel_;
