@@ -4,7 +4,7 @@
 #include <QTranslator>
 
 #include "board/frm_tarvel.h"
-#include "info/twips.h"
+#include "common/schriften.h"
 
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);

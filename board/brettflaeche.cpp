@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "info/twips.h"
+#include "common/twips.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 #include "board/brettlayout.h"
 
-#include "info/twips.h"
+#include "common/twips.h"
 
 namespace tarvel::layout {
 

@@ -5,7 +5,7 @@
 
 #include "board/brettflaeche.h"
 #include "board/brettlayout.h"
-#include "info/twips.h"
+#include "common/twips.h"
 
 namespace tarvel {
 

@@ -3,7 +3,8 @@
 #include <QLabel>
 
 #include "info/infofenster.h"
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 namespace tarvel {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "info/infofenster.h"
-#include "info/twips.h"
+#include "common/twips.h"
 
 namespace tarvel {
 

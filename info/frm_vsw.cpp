@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "info/infofenster.h"
-#include "info/twips.h"
+#include "common/twips.h"
 
 namespace tarvel {
 

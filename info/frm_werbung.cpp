@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "info/infofenster.h"
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 namespace tarvel {
 

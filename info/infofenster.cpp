@@ -1,6 +1,7 @@
 #include "info/infofenster.h"
 
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 namespace tarvel {
 

@@ -8,7 +8,7 @@ packages=(
   qt6-translations-l10n               # Qt's own texts (context menus) in German
   libgtest-dev                        # engine tests
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
-  xvfb xauth xdotool                  # the real-window test and screenshots
+  xvfb xdotool                        # real-window tests and measurements (scripts/with-xserver.sh)
 )
 
 missing=()

@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cmake --build --preset default --target tarvel_zug_cpu
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" ./build/default/scripts/bench/tarvel_zug_cpu "${1:-5}"
+QT_QPA_PLATFORM=xcb bash scripts/with-xserver.sh -- ./build/default/scripts/bench/tarvel_zug_cpu "${1:-5}"

@@ -11,7 +11,7 @@
 #include "board/farbknopf.h"
 #include "board/frm_tarvel.h"
 #include "engine/wuerfel.h"
-#include "info/twips.h"
+#include "common/schriften.h"
 
 namespace {
 double Prozesszeit() {

@@ -10,7 +10,7 @@
 
 #include "board/farbknopf.h"
 #include "board/frm_tarvel.h"
-#include "info/twips.h"
+#include "common/schriften.h"
 
 namespace {
 bool Speichern(QWidget& w, const QString& Datei) {

@@ -12,7 +12,8 @@
 #include "board/farbknopf.h"
 #include "board/frm_tarvel.h"
 #include "engine/wuerfel.h"
-#include "info/twips.h"
+#include "common/schriften.h"
+#include "common/twips.h"
 
 namespace tarvel::test {
 

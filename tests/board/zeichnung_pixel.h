@@ -11,7 +11,7 @@
 #include <QSize>
 #include <cmath>
 
-#include "info/twips.h"
+#include "common/twips.h"
 
 namespace tarvel::pruefen {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game in a real X window (run under xvfb-run): mouse and keyboard reach the board, a turn
+# The game in a real X window (run under scripts/with-xserver.sh): mouse and keyboard reach the board, a turn
 # runs, and "&Beenden" ends the process at once, also in the middle of a turn's animations and
 # with an information window open.
 set -euo pipefail
@@ -30,7 +30,13 @@ click() { xdotool mousemove --window "$win" "$1" $((menu + $2)) click "${3:-1}";
 
 ends_within() {  # seconds
   for _ in $(seq $(($1 * 10))); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; return 0; }
+    if ! kill -0 "$pid" 2>/dev/null; then
+      # A sanitizer report at exit shows only in the status.
+      local status=0
+      wait "$pid" || status=$?
+      [ "$status" -eq 0 ] || fail "the game ended with status $status"
+      return 0
+    fi
     sleep 0.1
   done
   kill "$pid" 2>/dev/null || true

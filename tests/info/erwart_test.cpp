@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "info/frm_erwart.h"
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 using namespace tarvel;
 

@@ -7,7 +7,8 @@
 #include "info/frm_regeln.h"
 #include "info/frm_vsw.h"
 #include "info/frm_werbung.h"
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 using namespace tarvel;
 

@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "info/frm_regeln.h"
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 using namespace tarvel;
 

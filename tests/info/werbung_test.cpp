@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "info/frm_werbung.h"
-#include "info/twips.h"
+#include "common/twips.h"
+#include "common/schriften.h"
 
 using namespace tarvel;
 

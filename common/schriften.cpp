@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "info/twips.h"
+#include "common/schriften.h"
 
 namespace tarvel {
 
