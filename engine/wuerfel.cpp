@@ -8,8 +8,11 @@
 namespace tarvel {
 
 Zufallsquelle Zufall_aus_Uhr() {
-    const auto Saat = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return Zufall_aus_Saat(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+Zufallsquelle Zufall_aus_Saat(std::uint64_t Saat) {
     // shared_ptr: std::function needs a copyable target, and copies must share one sequence.
     auto Generator = std::make_shared<std::mt19937_64>(Saat);
     return [Generator] { return std::generate_canonical<double, 64>(*Generator); };

@@ -31,6 +31,9 @@ using Zufallsquelle = std::function<double()>;
 // The default source: a Mersenne Twister seeded once from the high-resolution clock.
 Zufallsquelle Zufall_aus_Uhr();
 
+// The same generator with a chosen seed, so that a test can throw the game's own dice by the million.
+Zufallsquelle Zufall_aus_Saat(std::uint64_t Saat);
+
 // Face index 1..6 for r in [0, 1). Never 7, even for the largest double below 1 or a
 // source that rounds up; values outside [0, 1) are clamped rather than read past the table.
 int Seite_aus_Zufall(double r);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/wuerfel.h"
@@ -71,18 +72,15 @@ TEST(Zufall, UhrzeitLiefertZahlenVonNullBisUnterEins) {
     }
 }
 
-TEST(Zufall, ZuZweiZeitenGestartetGibtVerschiedeneFolgen) {
-    Zufallsquelle Erste = Zufall_aus_Uhr();
-    // Let the clock move on, so that the second source is surely seeded from a later time.
-    const auto Danach = std::chrono::high_resolution_clock::now();
-    while (std::chrono::high_resolution_clock::now() == Danach) {
-    }
-    Zufallsquelle Zweite = Zufall_aus_Uhr();
-
-    std::vector<double> a, b;
-    for (int i = 0; i < 8; ++i) {
-        a.push_back(Erste());
-        b.push_back(Zweite());
+TEST(Zufall, EineMillisekundeSpaeterGestartetWirftAnders) {
+    const Zufallsquelle Erste = Zufall_aus_Uhr();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const Zufallsquelle Zweite = Zufall_aus_Uhr();
+    // Ten throws: equal by chance with a probability of about 216^-10.
+    std::vector<Wurf> a, b;
+    for (int i = 0; i < 10; ++i) {
+        a.push_back(Wuerfel_werfen(Erste));
+        b.push_back(Wuerfel_werfen(Zweite));
     }
     EXPECT_NE(a, b);
 }
