@@ -16,7 +16,7 @@ QElapsedTimer Warteuhr::Start() {
 void Warteuhr::Warten(const QElapsedTimer& Start, double Sekunden) {
     if (Halt) return;
     QCoreApplication::processEvents();
-    const auto Grenze_ns = static_cast<qint64>(Sekunden * 1e9);
+    const auto Grenze_ns = static_cast<qint64>(Sekunden * Zeitfaktor * 1e9);
     while (!Halt) {
         const qint64 Rest_ns = Grenze_ns - Start.nsecsElapsed();
         if (Rest_ns < 0) return;

@@ -22,8 +22,13 @@ public:
     void Anhalten();
     bool Angehalten() const { return Halt; }
 
+    // For tests that play thousands of turns: every later wait lasts `Faktor` times as long
+    // (0: no pause at all, though pending events are still dispatched once). The game never calls it.
+    void Zeitraffer(double Faktor) { Zeitfaktor = Faktor; }
+
 private:
     bool Halt = false;
+    double Zeitfaktor = 1.0;
     QEventLoop* Laufende_Schleife = nullptr;
 };
 
