@@ -9,6 +9,7 @@ packages=(
   libgtest-dev                        # engine tests
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
   xvfb xdotool                        # real-window tests and measurements (scripts/with-xserver.sh)
+  libxcb1-dev                         # tests click a window's close box through the X server
 )
 
 missing=()

@@ -408,7 +408,7 @@ private slots:
             ++Gezogen;
             return Wuerfel();
         });
-        if (!Echtzeit) Brett().Uhr().Zeitraffer(qEnvironmentVariableIsSet("F") ? qEnvironmentVariable("F").toDouble() : 1.0 / 50);
+        if (!Echtzeit) Brett().Uhr().Zeitraffer(1.0 / 50);
         Brett().installEventFilter(&Abfang);
         // After the board's own handler has hidden them: a click on the free surface, from
         // whichever event it came, leaves no information window shown.
