@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <type_traits>
@@ -295,6 +296,11 @@ void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
 // ---- the board's own events ----
 
 void frm_Tarvel::Gag_blinken() {
+    // Every nested flash is a nested wait on the stack: a burst of clicks must not grow it
+    // without end. The flashes already running keep the button busy for long enough.
+    if (Gag_Tiefe_ >= Gag_Hoechste_Tiefe) return;
+    ++Gag_Tiefe_;
+    const QScopeGuard Zurueck([this] { --Gag_Tiefe_; });
     cmd_Gag->Farbe_setzen(layout::Rot);
     const QElapsedTimer Start = Warteuhr::Start();
     Uhr_.Warten(Start, 0.1);

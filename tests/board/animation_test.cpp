@@ -2,6 +2,8 @@
 // window does while they run.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "brett_fixture.h"
@@ -100,6 +102,28 @@ private slots:
         Nach(130, [&] { Farbe_bei(Gag()); Farben << Gag()->Farbe(); });
         Gag()->click();
         QCOMPARE(Farben, (QList<QColor>{layout::Rot, layout::Rot}));
+        QCOMPARE(Gag()->Farbe(), layout::Gag_Farbe);
+        QCOMPARE(Farbe_bei(Gag()), layout::Gag_Farbe);
+    }
+
+    void gagUeberstehtEinenKlickSturm() {
+        // Thousands of clicks and Space presses queued at once: each one is dispatched from
+        // inside the flash before it, so without a bound every one would nest a wait deeper.
+        Gag()->setFocus();
+        const QPointF Mitte = QRectF(Gag()->rect()).center();
+        for (int i = 0; i < 3000; ++i) {
+            for (QEvent::Type Art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    Gag(), new QMouseEvent(Art, Mitte, Gag()->mapToGlobal(Mitte), Qt::LeftButton,
+                                           Art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                           Qt::NoModifier));
+            for (QEvent::Type Art : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(Gag(), new QKeyEvent(Art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        }
+        int Tiefste = 0;
+        Verlauf<int> Tiefe([&] { return Tiefste = std::max(Tiefste, Brett().Gag_Tiefe()); });
+        QTRY_VERIFY_WITH_TIMEOUT(Tiefste > 1 && Brett().Gag_Tiefe() == 0, 10000);
+        QCOMPARE(Tiefste, frm_Tarvel::Gag_Hoechste_Tiefe);
         QCOMPARE(Gag()->Farbe(), layout::Gag_Farbe);
         QCOMPARE(Farbe_bei(Gag()), layout::Gag_Farbe);
     }
