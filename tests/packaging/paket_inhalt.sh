@@ -41,6 +41,8 @@ if [ "$gefunden" != "$erwartet" ]; then
 fi
 [ -x "$ziel/usr/games/tarvel" ] || fail "usr/games/tarvel is not executable"
 grep -qx "Exec=tarvel" "$ziel/usr/share/applications/$id.desktop" || fail "the menu entry does not start tarvel"
+# The software-centre entry as installed: its launchable must be the menu entry beside it.
+appstreamcli validate-tree --no-net "$ziel" || fail "appstreamcli finds fault with the installed tree"
 
 # The unpacked program, with the libraries of the system it is installed on.
 bash "$with_xserver" -- bash -c '
