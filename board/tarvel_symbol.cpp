@@ -48,13 +48,13 @@ constexpr Buchstabe Name[] = {
 };
 constexpr int Buchstaben = int(std::size(Name));
 
-// Grid positions to pixels of a symbol of size N. Every edge lands on a whole pixel, so the
+// Positions on a grid of Gitter x Gitter to pixels of a symbol of size N. Every edge lands on a whole pixel, so the
 // picture is crisp at any size; across, the rounding mirrors at the middle so that what is
 // centred on the grid stays centred.
 struct Abbildung {
-    int N, Raster;
-    int x(int g) const { return 2 * g <= Raster ? (g * N + Raster / 2) / Raster : N - x(Raster - g); }
-    int y(int g) const { return (g * N + Raster / 2) / Raster; }
+    int N, Gitter;
+    int x(int g) const { return 2 * g <= Gitter ? (g * N + Gitter / 2) / Gitter : N - x(Gitter - g); }
+    int y(int g) const { return (g * N + Gitter / 2) / Gitter; }
 };
 }  // namespace
 
