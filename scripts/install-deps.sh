@@ -9,6 +9,8 @@ packages=(
   libgtest-dev                        # engine tests
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
   xvfb xdotool                        # real-window tests and measurements (scripts/with-xserver.sh)
+  dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
+  desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
 )
 
 missing=()
