@@ -39,7 +39,7 @@ void Spielstand::Neues_Spiel() {
 }
 
 void Spielstand::Jeton_setzen(Feld f) {
-    if (Im_Zug) return;
+    if (Im_Zug || !Gueltig(f)) return;
     if (W.Einsatz_Feld[f] > Regel::Hoechster_Einsatz_vor_Jeton) return;
     W.Einsatz += W.Jeton;
     W.Einsatz_Feld[f] = static_cast<std::int16_t>(W.Einsatz_Feld[f] + W.Jeton);
@@ -49,7 +49,7 @@ void Spielstand::Jeton_setzen(Feld f) {
 }
 
 void Spielstand::Jeton_entfernen(Feld f, Maustaste Taste) {
-    if (Im_Zug) return;
+    if (Im_Zug || !Gueltig(f)) return;
     if (Taste != Maustaste::Rechts || W.Einsatz_Feld[f] < W.Jeton) return;
     const bool Letzter_Jeton = W.Einsatz_Feld[f] < 2 * W.Jeton;
     W.Einsatz -= W.Jeton;
