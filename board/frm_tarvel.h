@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "board/popupspur.h"
 #include "board/warteuhr.h"
 #include "engine/brettanzeige.h"
 #include "engine/spielstand.h"
@@ -105,6 +106,7 @@ private:
     QPointer<frm_Werbung> Werbung;
 
     QSize Zentriert_mit;  // the outer size the window was last centred with
+    Popupspur Popups{*this};
 };
 
 }  // namespace tarvel
