@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "board/popupspur.h"
 #include "board/warteuhr.h"
 #include "engine/brettanzeige.h"
 #include "engine/spielstand.h"
@@ -109,6 +110,7 @@ private:
 
     int Gag_Tiefe_ = 0;   // joke flashes running, one inside the other
     QSize Zentriert_mit;  // the outer size the window was last centred with
+    Popupspur Popups{*this};
 };
 
 }  // namespace tarvel

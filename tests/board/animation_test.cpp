@@ -135,7 +135,6 @@ private slots:
             QTest::mouseClick(Brett().Feldknopf(Drei), Qt::RightButton);
             B->Element<QPushButton>("cmd_loesch")->click();
             B->Element<QPushButton>("cmd_Würfeln")->click();
-            Brett().findChild<QAction*>("mnu_neu")->trigger();
         });
         B->Naechster_Wurf(Wurf{{1, 1, 2}});  // "= 3" wins 100 on 10
         B->Element<QPushButton>("cmd_Würfeln")->click();
@@ -147,6 +146,27 @@ private slots:
         // After the turn the rules take input again.
         QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
         QCOMPARE(Brett().Feldetikett(Drei)->text(), "20");
+    }
+
+    void neuWaehrendDesZugsFolgtDemZug() {
+        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
+        QString Einsatz_waehrend;
+        Nach(60, [&] {
+            Brett().findChild<QAction*>("mnu_neu")->trigger();
+            Brett().findChild<QAction*>("mnu_neu")->trigger();
+            Einsatz_waehrend = B->Text("txt_Einsatz");
+        });
+        B->Naechster_Wurf(Wurf{{1, 1, 2}});  // "= 3" wins: the turn shows its win and a turn number
+        B->Element<QPushButton>("cmd_Würfeln")->click();
+        QCOMPARE(Einsatz_waehrend, "10");  // the turn went on with its own game
+        // Then the new game: table cleared, start credit, no turn number; the throw stays.
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "");
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(B->Text("txt_Gewinn"), "0");
+        QCOMPARE(B->Text("txt_Kredit"), "50000");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "");
+        QCOMPARE(B->Text("lbl_w3"), "2");
+        QCOMPARE(B->Text("lbl_oben"), "Machen Sie Ihr Spiel!");
     }
 
     void schliessenWaehrendDesBlitzens() {
