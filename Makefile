@@ -1,5 +1,5 @@
 # Front door: `make run` plays, `make test` checks. Both install what is missing first.
-.PHONY: deps build run test asan bench screenshots clean
+.PHONY: deps build run test asan package bench screenshots clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -18,6 +18,10 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# The Debian package, in build/default: tarvel_<version>_<arch>.deb.
+package: build
+	cmake --build --preset default --target package
 
 bench: build
 	bash scripts/bench/turn-cpu.sh

@@ -8,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
+    // Lets the desktop match the window to the menu entry and its icon (on Wayland, the app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_ID));
     // The game speaks German, and so should Qt's own texts (the text boxes' context menus).
     QTranslator Qt_Texte;
     if (Qt_Texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

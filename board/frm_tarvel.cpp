@@ -1,10 +1,12 @@
 #include "board/frm_tarvel.h"
 
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <type_traits>
@@ -31,6 +33,15 @@ const QString Titel = QStringLiteral("Tarvel");
 
 QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString Dezimal(std::int32_t Zahl) { return QString::number(Zahl); }
+
+// Qt 6 would have us read paint events instead, but a window that is uncovered is shown again
+// from Qt's own copy without one: only the expose says which part of it was uncovered.
+QRegion Freigelegt(const QEvent* Ereignis) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return static_cast<const QExposeEvent*>(Ereignis)->region();
+    QT_WARNING_POP
+}
 
 void Hintergrund_setzen(QWidget* w, QPalette::ColorRole Rolle, const QColor& Farbe) {
     QPalette p = w->palette();
@@ -295,6 +306,11 @@ void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
 // ---- the board's own events ----
 
 void frm_Tarvel::Gag_blinken() {
+    // Every nested flash is a nested wait on the stack: a burst of clicks must not grow it
+    // without end. The flashes already running keep the button busy for long enough.
+    if (Gag_Tiefe_ >= Gag_Hoechste_Tiefe) return;
+    ++Gag_Tiefe_;
+    const QScopeGuard Zurueck([this] { --Gag_Tiefe_; });
     cmd_Gag->Farbe_setzen(layout::Rot);
     const QElapsedTimer Start = Warteuhr::Start();
     Uhr_.Warten(Start, 0.1);
@@ -328,7 +344,9 @@ bool frm_Tarvel::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose && windowHandle()->isExposed()) {
         // A window manager adds its frame only once the window is mapped: centre again with it.
         if (frameGeometry().size() != Zentriert_mit) Zentrieren();
-        Neu_zeichnen();
+        // A tooltip or menu of ours that closes is no other window uncovering the board: the
+        // status line keeps its message (the pixels come back from Qt's copy all the same).
+        if (!Popups.Nur_unter_Popups(Freigelegt(Ereignis))) Neu_zeichnen();
     }
     return QMainWindow::eventFilter(Objekt, Ereignis);
 }

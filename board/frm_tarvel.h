@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "board/popupspur.h"
 #include "board/warteuhr.h"
 #include "engine/brettanzeige.h"
 #include "engine/spielstand.h"
@@ -54,8 +55,11 @@ public:
     void Verlauf_leeren() override;
     void Fokus_Gag() override;
 
-    // The joke button's flash.
+    // The joke button's flash. A click while it runs starts a flash inside it, down to
+    // Gag_Hoechste_Tiefe flashes; past that a click changes nothing.
     void Gag_blinken();
+    static constexpr int Gag_Hoechste_Tiefe = 5;
+    int Gag_Tiefe() const { return Gag_Tiefe_; }
     // The board is shown anew (first shown, or uncovered): prompt back, emblem drawn.
     void Neu_zeichnen();
     // Hides the four information windows (a click on the free surface).
@@ -104,7 +108,9 @@ private:
     QPointer<frm_Erwart> Erwartungen;
     QPointer<frm_Werbung> Werbung;
 
+    int Gag_Tiefe_ = 0;   // joke flashes running, one inside the other
     QSize Zentriert_mit;  // the outer size the window was last centred with
+    Popupspur Popups{*this};
 };
 
 }  // namespace tarvel

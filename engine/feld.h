@@ -36,6 +36,13 @@ struct Feld {
     friend constexpr bool operator==(Feld, Feld) = default;
 };
 
+// Whether the field exists: a known group and an index from 1 to the group's size. The rules
+// take no chip on or off a field that does not, so a bad index can never reach the bets.
+constexpr bool Gueltig(Feld f) {
+    const int g = Gruppennummer(f.Gruppe);
+    return g >= 0 && g < Gruppen_Anzahl && f.Index >= 1 && f.Index <= Felder_in_Gruppe(f.Gruppe);
+}
+
 // Number of a field's test in the evaluation order, 1 to 35; it names the field that flashes.
 using Blinkcode = std::uint8_t;
 inline constexpr int Feld_Anzahl = 35;

@@ -23,7 +23,12 @@ Spielstand::Spielstand(Brettanzeige& Anzeige, Zufallsquelle Zufall)
     : Anzeige(Anzeige), Zufall_(std::move(Zufall)) {}
 
 void Spielstand::Spiel_neu() {
-    if (Im_Zug) return;
+    // Starting it inside the turn would let the turn go on with the new game's values;
+    // the player still gets the new game, right after the turn.
+    if (Im_Zug) {
+        Neues_Spiel_verlangt = true;
+        return;
+    }
     Neues_Spiel();
 }
 
@@ -39,7 +44,7 @@ void Spielstand::Neues_Spiel() {
 }
 
 void Spielstand::Jeton_setzen(Feld f) {
-    if (Im_Zug) return;
+    if (Im_Zug || !Gueltig(f)) return;
     if (W.Einsatz_Feld[f] > Regel::Hoechster_Einsatz_vor_Jeton) return;
     W.Einsatz += W.Jeton;
     W.Einsatz_Feld[f] = static_cast<std::int16_t>(W.Einsatz_Feld[f] + W.Jeton);
@@ -49,7 +54,7 @@ void Spielstand::Jeton_setzen(Feld f) {
 }
 
 void Spielstand::Jeton_entfernen(Feld f, Maustaste Taste) {
-    if (Im_Zug) return;
+    if (Im_Zug || !Gueltig(f)) return;
     if (Taste != Maustaste::Rechts || W.Einsatz_Feld[f] < W.Jeton) return;
     const bool Letzter_Jeton = W.Einsatz_Feld[f] < 2 * W.Jeton;
     W.Einsatz -= W.Jeton;
@@ -104,6 +109,14 @@ void Spielstand::Gewinn_summieren() {
 
 void Spielstand::Spielzug() {
     if (Im_Zug) return;
+    Zug_spielen();
+    if (Neues_Spiel_verlangt) {
+        Neues_Spiel_verlangt = false;
+        Neues_Spiel();
+    }
+}
+
+void Spielstand::Zug_spielen() {
     Zugmarke Marke(Im_Zug);
 
     if (W.Kredit < W.Einsatz) {
@@ -120,6 +133,7 @@ void Spielstand::Spielzug() {
 
     if (W.Kredit > Regel::Bankgrenze) {
         Anzeige.Ansage(Meldung::Bank_gesprengt);
+        Neues_Spiel_verlangt = false;  // this is the new game the player asked for
         Neues_Spiel();
     } else if (W.Kredit < W.Jeton) {
         Anzeige.Ansage(Meldung::Alles_verspielt);

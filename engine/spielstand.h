@@ -50,7 +50,8 @@ public:
     Spielstand& operator=(const Spielstand&) = delete;
 
     // What the board calls. While a turn runs (its animations dispatch window events),
-    // every one of these returns at once and changes nothing.
+    // every one of these returns at once and changes nothing, except that a new game asked
+    // for then starts as soon as the turn has ended (once, however often it was asked for).
     void Spiel_neu();
     void Jeton_setzen(Feld f);
     void Jeton_entfernen(Feld f, Maustaste Taste);
@@ -71,11 +72,13 @@ public:
 private:
     void Neues_Spiel();
     void Tisch_abraeumen();
+    void Zug_spielen();
 
     Brettanzeige& Anzeige;
     Zufallsquelle Zufall_;
     Spielwerte W;
     bool Im_Zug = false;
+    bool Neues_Spiel_verlangt = false;  // "neu" chosen while a turn ran
 };
 
 }  // namespace tarvel

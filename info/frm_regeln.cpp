@@ -1,7 +1,9 @@
 #include "info/frm_regeln.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QWheelEvent>
 #include <QWindow>
 #include <array>
 
@@ -132,6 +134,10 @@ frm_Regeln::frm_Regeln() : txt_Regeln(new QPlainTextEdit(this)) {
     // Read-only alone would hide the cursor; the reader moves through the text with the arrows.
     txt_Regeln->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txt_Regeln->installEventFilter(this);
+    // The wheel reaches the box through its viewport, where Ctrl would make it zoom.
+    txt_Regeln->viewport()->installEventFilter(this);
+    // Ctrl+C and Ctrl+A do nothing here, so no menu may offer "Kopieren Strg+C" either.
+    txt_Regeln->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void frm_Regeln::Regeln_aufbauen() {
@@ -161,6 +167,18 @@ bool frm_Regeln::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         // Only the arrow keys reach the box, whatever the modifiers; every other key is dropped.
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         return !Ist_Pfeiltaste(Taste->key());
+    }
+    if (Objekt == txt_Regeln->viewport() && Ereignis->type() == QEvent::Wheel) {
+        // The box keeps its one font size: with Ctrl held the wheel scrolls as it does without.
+        const auto* Rad = static_cast<QWheelEvent*>(Ereignis);
+        if (Rad->modifiers() & Qt::ControlModifier) {
+            QWheelEvent Ohne_Strg(Rad->position(), Rad->globalPosition(), Rad->pixelDelta(), Rad->angleDelta(),
+                                  Rad->buttons(), Rad->modifiers() & ~Qt::ControlModifier, Rad->phase(),
+                                  Rad->inverted(), Rad->source());
+            QCoreApplication::sendEvent(Objekt, &Ohne_Strg);
+            Ereignis->setAccepted(Ohne_Strg.isAccepted());
+            return true;
+        }
     }
     if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose) Regeln_aufbauen();
     return QWidget::eventFilter(Objekt, Ereignis);

@@ -61,6 +61,10 @@ if ! [[ "$display" =~ ^[0-9]+$ ]]; then
 fi
 export DISPLAY=":$display"
 unset XAUTHORITY
+# Without a session bus, libdbus (which Qt asks for one) tries to start a bus through the new
+# display; that fails where dbus-launch is missing, and leaks in the attempt, which a sanitizer
+# build reports as an error at exit. A bus that the caller set up is kept.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 
 # A real client must get in before the command starts.
 connected=false

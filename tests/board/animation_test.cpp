@@ -2,6 +2,8 @@
 // window does while they run.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "brett_fixture.h"
@@ -104,6 +106,28 @@ private slots:
         QCOMPARE(Farbe_bei(Gag()), layout::Gag_Farbe);
     }
 
+    void gagUeberstehtEinenKlickSturm() {
+        // Thousands of clicks and Space presses queued at once: each one is dispatched from
+        // inside the flash before it, so without a bound every one would nest a wait deeper.
+        Gag()->setFocus();
+        const QPointF Mitte = QRectF(Gag()->rect()).center();
+        for (int i = 0; i < 3000; ++i) {
+            for (QEvent::Type Art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    Gag(), new QMouseEvent(Art, Mitte, Gag()->mapToGlobal(Mitte), Qt::LeftButton,
+                                           Art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                           Qt::NoModifier));
+            for (QEvent::Type Art : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(Gag(), new QKeyEvent(Art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        }
+        int Tiefste = 0;
+        Verlauf<int> Tiefe([&] { return Tiefste = std::max(Tiefste, Brett().Gag_Tiefe()); });
+        QTRY_VERIFY_WITH_TIMEOUT(Tiefste > 1 && Brett().Gag_Tiefe() == 0, 10000);
+        QCOMPARE(Tiefste, frm_Tarvel::Gag_Hoechste_Tiefe);
+        QCOMPARE(Gag()->Farbe(), layout::Gag_Farbe);
+        QCOMPARE(Farbe_bei(Gag()), layout::Gag_Farbe);
+    }
+
     void eingabenWaehrendDesZugsWerdenIgnoriert() {
         QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
         Nach(60, [&] {
@@ -111,7 +135,6 @@ private slots:
             QTest::mouseClick(Brett().Feldknopf(Drei), Qt::RightButton);
             B->Element<QPushButton>("cmd_loesch")->click();
             B->Element<QPushButton>("cmd_Würfeln")->click();
-            Brett().findChild<QAction*>("mnu_neu")->trigger();
         });
         B->Naechster_Wurf(Wurf{{1, 1, 2}});  // "= 3" wins 100 on 10
         B->Element<QPushButton>("cmd_Würfeln")->click();
@@ -123,6 +146,27 @@ private slots:
         // After the turn the rules take input again.
         QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
         QCOMPARE(Brett().Feldetikett(Drei)->text(), "20");
+    }
+
+    void neuWaehrendDesZugsFolgtDemZug() {
+        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
+        QString Einsatz_waehrend;
+        Nach(60, [&] {
+            Brett().findChild<QAction*>("mnu_neu")->trigger();
+            Brett().findChild<QAction*>("mnu_neu")->trigger();
+            Einsatz_waehrend = B->Text("txt_Einsatz");
+        });
+        B->Naechster_Wurf(Wurf{{1, 1, 2}});  // "= 3" wins: the turn shows its win and a turn number
+        B->Element<QPushButton>("cmd_Würfeln")->click();
+        QCOMPARE(Einsatz_waehrend, "10");  // the turn went on with its own game
+        // Then the new game: table cleared, start credit, no turn number; the throw stays.
+        QCOMPARE(Brett().Feldetikett(Drei)->text(), "");
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(B->Text("txt_Gewinn"), "0");
+        QCOMPARE(B->Text("txt_Kredit"), "50000");
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "");
+        QCOMPARE(B->Text("lbl_w3"), "2");
+        QCOMPARE(B->Text("lbl_oben"), "Machen Sie Ihr Spiel!");
     }
 
     void schliessenWaehrendDesBlitzens() {

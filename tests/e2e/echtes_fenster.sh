@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real X window (run under scripts/with-xserver.sh): mouse and keyboard reach the board, a turn
-# runs, and "&Beenden" ends the process at once, also in the middle of a turn's animations and
-# with an information window open.
+# runs, and "&Beenden" ends the process at once, also in the middle of a turn's animations, with
+# an information window open, and after a burst of clicks on the joke button.
 set -euo pipefail
 tarvel=$1
 export QT_QPA_PLATFORM=xcb
@@ -74,5 +74,18 @@ xdotool key alt+d
 sleep 0.2
 xdotool key b
 ends_within 2 "an information window kept the program alive"
+
+# 3. A burst of clicks and Space presses on the joke button, faster than its flash: the game
+#    stays alive and still ends cleanly.
+start_game
+click 288 48                                   # cmd_Gag, which also takes the focus
+xdotool click --repeat 2000 --delay 1 1
+xdotool key --repeat 2000 --delay 1 space
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the game died under a burst of joke-button clicks"
+xdotool key alt+d
+sleep 0.2
+xdotool key b
+ends_within 5 "the game did not end within 5 s after the joke-button burst"
 
 echo "1 passed, 0 failed"

@@ -151,6 +151,32 @@ TEST_F(Einsaetze, NurDieRechteTasteNimmtEinenJetonWeg) {
     }
 }
 
+TEST(Felder, GueltigSindGenauDieFelderDerTabelle) {
+    for (int g = 0; g <= Gruppen_Anzahl; ++g)
+        for (int i = -1; i <= 11; ++i) {
+            const Feld f{static_cast<Feldgruppe>(g), i};
+            const bool In_Tabelle = g < Gruppen_Anzahl && Feldnummer(f) >= 0;
+            EXPECT_EQ(Gueltig(f), In_Tabelle) << g << "," << i;
+        }
+}
+
+TEST_F(Einsaetze, FeldAusserhalbSeinerGruppeAendertNichts) {
+    // Past a group's last field, at index 0, negative, past the arrays, in no group at all.
+    const std::vector<Feld> Ungueltig{{G::Seq, 8},  {G::G2W_10, 3}, {G::G3W, 4},      {G::MQ_1, 0},
+                                      {G::MQ_2, -1}, {G::Tinn, 10},  {G::Tinn, 100000}, {G::MQ_1, 10},
+                                      {static_cast<Feldgruppe>(Gruppen_Anzahl), 1}};
+    for (Feld f : Alle_Felder()) Stand.Jeton_setzen(f);  // a chip everywhere: removing has something to take
+    const Spielwerte Vorher = Werte();
+    Protokoll().clear();
+    for (Feld f : Ungueltig) {
+        SCOPED_TRACE(std::to_string(Gruppennummer(f.Gruppe)) + "," + std::to_string(f.Index));
+        Stand.Jeton_setzen(f);
+        Stand.Jeton_entfernen(f, Maustaste::Rechts);
+        EXPECT_TRUE(Protokoll().empty());
+        Erwarte_gleich(Werte(), Vorher);
+    }
+}
+
 TEST_F(Einsaetze, LoeschenNachGewinnZeigtNullUndLaesstDenGewinnImKredit) {
     Setzen({G::MQ_1, 1}, 2);
     Setzen({G::Seq, 7}, 1);

@@ -161,7 +161,6 @@ TEST_F(Spielzug, WaehrendDesZugesAendertKeineRegeloperationEtwas) {
         {"Jeton auf ein leeres Feld", [](Spielstand& s) { s.Jeton_setzen({G::Seq, 4}); }},
         {"Jeton entfernen", [&](Spielstand& s) { s.Jeton_entfernen(Mit_Einsatz, Maustaste::Rechts); }},
         {"Einsätze löschen", [](Spielstand& s) { s.Einsaetze_loeschen(); }},
-        {"neues Spiel", [](Spielstand& s) { s.Spiel_neu(); }},
     };
     // Two winning fields and the title blink: three waits in which a click can arrive.
     const auto Tisch_decken = [&](Testspiel& s) {
@@ -199,6 +198,67 @@ TEST_F(Spielzug, WaehrendDesZugesAendertKeineRegeloperationEtwas) {
         s.Protokoll().clear();
         Fall.Tun(s.Stand);
         EXPECT_FALSE(s.Protokoll().empty());
+    }
+}
+
+struct Neu_im_Zug {
+    const char* Was;
+    std::int32_t Kredit;  // before the turn
+    Wurf wurf;
+    int Blinken;          // waits in which "neu" is chosen
+    bool Neues_Spiel_danach;
+};
+
+TEST_F(Spielzug, NeuesSpielWaehrendDesZugesBeginntEinmalNachDemZug) {
+    // Chips on 1 and on 112: 1, 1, 2 wins both, 9, 9, 8 neither.
+    const std::vector<Neu_im_Zug> Faelle{
+        {"game goes on", 50000, W(1, 1, 2), 3, true},
+        {"game lost", 30, W(9, 9, 8), 1, true},
+        // The broken bank starts a new game itself: that one is the game asked for.
+        {"bank broken", 999000, W(1, 1, 2), 3, false},
+    };
+    for (const Neu_im_Zug& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Was);
+        const auto Tisch_decken = [&](Testspiel& s) {
+            s.Setzen({G::MQ_1, 1}, 2);
+            s.Setzen({G::Tinn, 1}, 1);
+            s.Stand.Werte_fuer_Test().Kredit = Fall.Kredit;
+            s.Wuerfe({Fall.wurf});
+            s.Protokoll().clear();
+        };
+        Testspiel Ungestoert;
+        Tisch_decken(Ungestoert);
+        Ungestoert.Stand.Spielzug();
+
+        Testspiel s;
+        Tisch_decken(s);
+        int Gewaehlt = 0;
+        s.Anzeige.Beim_Blinken = [&] {
+            // Chosen twice in each wait: still one new game.
+            s.Stand.Spiel_neu();
+            s.Stand.Spiel_neu();
+            ++Gewaehlt;
+        };
+        s.Stand.Spielzug();
+
+        // The turn runs to its end undisturbed; then one new game, with the turn's message left standing.
+        EXPECT_EQ(Gewaehlt, Fall.Blinken);
+        EXPECT_EQ(s.Protokoll(), Ungestoert.Protokoll() + (Fall.Neues_Spiel_danach ? Protokoll_Spiel_neu()
+                                                                                  : Aufrufliste{}));
+        EXPECT_FALSE(s.Stand.Zug_laeuft());
+        Spielwerte Soll{};
+        Soll.Kredit = 50000;
+        Soll.Jeton = 10;
+        Soll.Wurf = Soll.Wurf_alt = Fall.wurf;
+        Soll.Gewinn_Gruppe = Ungestoert.Werte().Gewinn_Gruppe;
+        Erwarte_gleich(s.Werte(), Soll);
+
+        // Nothing is left over for the next turn.
+        s.Anzeige.Beim_Blinken = nullptr;
+        s.Wuerfe({W(9, 8, 7)});
+        s.Protokoll().clear();
+        s.Stand.Spielzug();
+        EXPECT_EQ(s.Protokoll().back(), "Fokus_Gag");
     }
 }
 

@@ -1,6 +1,7 @@
 // The rules window: the text itself, and a box that only the arrow keys move through.
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -234,6 +235,35 @@ private slots:
         QVERIFY(Box()->textCursor().hasSelection());
         QTest::keyClick(Box(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), "vorher");
+    }
+
+    // Ctrl with the wheel would zoom a read-only box; here the wheel scrolls, at the one font size.
+    void strgMausradBlaettertOhneZoom() {
+        Zeigen();
+        const qreal Groesse = Box()->font().pointSizeF();
+        for (Qt::KeyboardModifiers Umschalt : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            const int Bildlauf = Box()->verticalScrollBar()->value();
+            const QPointF Mitte = Box()->viewport()->rect().center();
+            QWheelEvent Rad(Mitte, Box()->viewport()->mapToGlobal(Mitte), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Umschalt, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Box()->viewport(), &Rad);
+            QVERIFY(Box()->verticalScrollBar()->value() > Bildlauf);
+            QCOMPARE(Box()->font().pointSizeF(), Groesse);
+        }
+        Fenster->hide();
+        Zeigen();
+        QCOMPARE(Box()->font().pointSizeF(), Groesse);
+    }
+
+    // The keys cannot copy, so no menu offers to.
+    void keinKontextmenue() {
+        Zeigen();
+        for (int i = 0; i < 6; ++i) QTest::keyClick(Box(), Qt::Key_Right, Qt::ShiftModifier);
+        const QPoint Stelle = Box()->viewport()->rect().center();
+        QContextMenuEvent Rechtsklick(QContextMenuEvent::Mouse, Stelle, Box()->viewport()->mapToGlobal(Stelle));
+        QApplication::sendEvent(Box()->viewport(), &Rechtsklick);
+        QVERIFY(!QApplication::activePopupWidget());
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(qobject_cast<QMenu*>(w) && w->isVisible()));
     }
 
     void pfeiltastenBewegenDenCursor_data() {
