@@ -9,12 +9,9 @@ packages=(
   libgtest-dev                        # engine tests
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
   xvfb xdotool                        # real-window tests and measurements (scripts/with-xserver.sh)
-<<<<<<< HEAD
   libxcb1-dev                         # tests click a window's close box through the X server
-=======
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
->>>>>>> 21875d4f8afe6e2c91a88b78488c9636f052c3f0
 )
 
 missing=()
