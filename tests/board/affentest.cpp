@@ -141,6 +141,7 @@ class Affentest : public QObject {
         QTest::mousePress(Ziel, Taste, {}, Punkt);
         if (Ziel) QTest::mouseRelease(Ziel, Taste, {}, Punkt);
     }
+    void Klick_mitten(QWidget* w, const QString& Was) { Klick(w, w->rect().center(), Qt::LeftButton, Was); }
 
     // Press and release as two events, each only while its target lives: a handler may run a
     // nested loop between them in which another event closes the target's window.
@@ -152,7 +153,6 @@ class Affentest : public QObject {
         QTest::simulateEvent(z, true, k, m, Text, false);
         if (Lebt) QTest::simulateEvent(z, false, k, m, Text, false);
     }
-    void Klick_mitten(QWidget* w, const QString& Was) { Klick(w, w->rect().center(), Qt::LeftButton, Was); }
 
     static QString Name(const QWidget* w) {
         return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -329,29 +329,29 @@ class Affentest : public QObject {
         std::int32_t Summe = 0;
         for (const Felddaten& d : Felder) {
             const Feld f = d.feld;
-            const QString Name = Brett().Feldknopf(f)->objectName();
+            const QString Knopf = Brett().Feldknopf(f)->objectName();
             const std::int16_t Einsatz = w.Einsatz_Feld[f];
             Summe += Einsatz;
             if (Einsatz < 0 || Einsatz > 90 || Einsatz % Regel::Jetonwert != 0)
-                Melden(QStringLiteral("bet %1 on %2").arg(Einsatz).arg(Name));
-            if ((w.Gesetzt[f] == 1) != (Einsatz > 0)) Melden(QStringLiteral("flag of %1 with bet %2").arg(Name).arg(Einsatz));
+                Melden(QStringLiteral("bet %1 on %2").arg(Einsatz).arg(Knopf));
+            if ((w.Gesetzt[f] == 1) != (Einsatz > 0)) Melden(QStringLiteral("flag of %1 with bet %2").arg(Knopf).arg(Einsatz));
             const QString Etikett = Einsatz > 0 ? QString::number(Einsatz) : QString();
             if (Brett().Feldetikett(f)->text() != Etikett)
-                Melden(QStringLiteral("label of %1 shows \"%2\", bet %3").arg(Name, Brett().Feldetikett(f)->text()).arg(Einsatz));
+                Melden(QStringLiteral("label of %1 shows \"%2\", bet %3").arg(Knopf, Brett().Feldetikett(f)->text()).arg(Einsatz));
             const QColor Farbe = Brett().Feldknopf(f)->Farbe();
-            const bool Farbe_stimmt = Einsatz == 0          ? Farbe == Knopfflaeche
-                                      : Farbe == layout::Einsatzfarbe ? true
-                                      : !In_Ruhe && Zug && (Farbe == layout::Blitzfarbe || Farbe == layout::Gelb);
-            if (!Farbe_stimmt) Melden(QStringLiteral("%1 in %2 with bet %3").arg(Name, Farbe.name()).arg(Einsatz));
+            // A field with a bet may flash only while a turn runs, and then only in the flash's colours.
+            const bool Blitzt = !In_Ruhe && Zug && (Farbe == layout::Blitzfarbe || Farbe == layout::Gelb);
+            const bool Farbe_stimmt = Einsatz == 0 ? Farbe == Knopfflaeche : Farbe == layout::Einsatzfarbe || Blitzt;
+            if (!Farbe_stimmt) Melden(QStringLiteral("%1 in %2 with bet %3").arg(Knopf, Farbe.name()).arg(Einsatz));
         }
         if (w.Einsatz != Summe) Melden(QStringLiteral("stake %1, bets sum to %2").arg(w.Einsatz).arg(Summe));
         if (!Zug && w.Kredit < 0) Melden(QStringLiteral("credit %1 after a turn").arg(w.Kredit));
 
         // An amount box shows the rules' value unless the player has typed into it since.
-        const auto Kasten = [&](const char* Name, const QString& Wert) {
-            auto* t = B->Element<QLineEdit>(Name);
+        const auto Kasten = [&](const char* Kastenname, const QString& Wert) {
+            auto* t = B->Element<QLineEdit>(Kastenname);
             if (!t->isModified() && t->text() != Wert)
-                Melden(QStringLiteral("%1 shows \"%2\", the rules hold %3").arg(Name, t->text(), Wert));
+                Melden(QStringLiteral("%1 shows \"%2\", the rules hold %3").arg(Kastenname, t->text(), Wert));
         };
         Kasten("txt_Einsatz", QString::number(w.Einsatz));
         Kasten("txt_Gewinn", QString::number(w.Gewinn));
