@@ -90,8 +90,9 @@ class Affentest : public QObject {
 
     // The events come from several timers: Qt never runs a timer again while its own handler is
     // still on the stack, so the nesting (a wait inside a wait) is bounded by their number, and
-    // while one handler waits in a turn the others keep the storm going inside that wait.
-    std::array<QTimer, 4> Takte;
+    // while one handler waits in a turn the others keep the storm going inside that wait. Six: one
+    // more than the joke flashes that may run one inside the other, so that the storm meets that bound.
+    std::array<QTimer, frm_Tarvel::Gag_Hoechste_Tiefe + 1> Takte;
     QTimer Wache;
     std::uint64_t Schritte_beim_Notausgang = 0;
     int Notausgaenge = 0;
