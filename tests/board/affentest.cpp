@@ -11,6 +11,7 @@
 //                              otherwise the waits last a fiftieth, so that the storm plays many turns
 #include <QAction>
 #include <QExposeEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -370,15 +371,21 @@ class Affentest : public QObject {
         }
     }
 
-    // A context menu runs its own loop until it is closed. Should every timer be waiting below
-    // one, no event would come to close it: then close it here, as a player's Escape would.
+    // A context menu, or a drag of selected text, runs its own loop until a click or key ends it.
+    // Should every timer be waiting below one, no event would come to end it: then the watch ends
+    // it as a player's Escape would. Posted, not sent: the watch itself must never wait.
     void Notausgang() {
         if (Schritte == Schritte_beim_Notausgang) {
             if (QWidget* Menue = QApplication::activePopupWidget()) {
                 Notieren(QStringLiteral("closing %1, which no event could reach").arg(Name(Menue)));
-                ++Notausgaenge;
                 Menue->close();
+            } else {
+                QWidget* Ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &Brett();
+                Notieren(QStringLiteral("Escape to %1, as no event came for a while").arg(Name(Ziel)));
+                QCoreApplication::postEvent(Ziel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+                QCoreApplication::postEvent(Ziel, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
             }
+            ++Notausgaenge;
         }
         Schritte_beim_Notausgang = Schritte;
     }
@@ -431,7 +438,7 @@ private slots:
         Wache.start(200);
         Sturmende.exec();
         qInfo("%llu events in %lld ms, %llu of them during a turn; %llu turns played; nesting up to %d; "
-              "%d attempts to close the board swallowed; %d menus closed that no event could reach",
+              "%d attempts to close the board swallowed; %d times the watch ended a menu or drag",
               static_cast<unsigned long long>(Schritte), Dauer.elapsed(), static_cast<unsigned long long>(Im_Zug),
               static_cast<unsigned long long>(Gezogen / 3), Groesste_Tiefe, Abfang.Abgefangen, Notausgaenge);
 
