@@ -22,6 +22,9 @@ if [ -z "${TARVEL_A11Y_SESSION:-}" ]; then
   TARVEL_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" -- "$@"
 fi
 
+# Only the buses started here: not those of a desktop session this may have been started from.
+unset AT_SPI_BUS_ADDRESS
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-a11y.XXXXXX")
 lpid=''
 stop_launcher() {

@@ -211,8 +211,9 @@ private slots:
         QVERIFY(Gag->hasFocus());
         Frei_von_Toenung(Flaeche_lesen(Gag, layout::Gag_Farbe));
 
+        // Read at the first dispatch inside the flash's wait, which is still in its red phase.
         Flaeche Im_Rot;
-        QTimer::singleShot(40, Qt::PreciseTimer, [&] {
+        QTimer::singleShot(0, Gag, [&] {
             QCOMPARE(Gag->Farbe(), layout::Rot);
             Im_Rot = Flaeche_lesen(Gag, layout::Rot);
         });
