@@ -24,8 +24,9 @@ QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz);
 QString Wurfansage(const Wurf& w);
 
 // Tells assistive technology that `Quelle` has something new to say, also when it says the
-// same as last time: the text becomes the control's description, and the change is sent as
-// one event (and, where Qt has them, as an announcement).
+// same as last time. The control's name says what it is ("Statuszeile"), so the text becomes
+// its description and goes out as one description change, which a screen reader reads back;
+// Qt from 6.8 on also sends it as an announcement, spoken wherever the focus is.
 void Ansagen(QWidget* Quelle, const QString& Text);
 
 }  // namespace tarvel

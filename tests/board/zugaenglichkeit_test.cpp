@@ -116,8 +116,9 @@ private slots:
         Ereignisse.clear();
         Wuerfeln(Wurf{{2, 8, 3}});
         QCOMPARE(Ansagen_von(Brett().centralWidget()), QStringList{"Wurf: 2, 8, 3"});
-        // The title blink is not announced, nor the prompt that was already there.
-        QCOMPARE(Ansagen_von(B->Element("lbl_oben")), QStringList{});
+        // The title blink is not announced, nor the prompt that was already there: the status
+        // line sends nothing at all during the turn.
+        for (const Ereignis& e : Ereignisse) QVERIFY(e.Quelle != B->Element("lbl_oben"));
         QCOMPARE(Text(B->Element("lbl_w2"), QAccessible::Description), "8");
 
         Wuerfeln(Wurf{{2, 8, 3}});  // the same throw again is news again
