@@ -9,6 +9,25 @@
 
 namespace tarvel {
 
+namespace {
+// The classic focus frame: every other pixel of a one-pixel rectangle, in the caption's colour,
+// so that all the face around it keeps its exact colour. Whole logical pixels, so that a
+// scaled screen shows the same pattern, only larger.
+void Fokusrahmen_zeichnen(QPainter& p, const QRect& r, const QColor& Farbe) {
+    auto Punkt = [&](int x, int y) {
+        if ((x + y) % 2 == 0) p.fillRect(x, y, 1, 1, Farbe);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        Punkt(x, r.top());
+        Punkt(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        Punkt(r.left(), y);
+        Punkt(r.right(), y);
+    }
+}
+}  // namespace
+
 Farbknopf::Farbknopf(QWidget* parent) : QPushButton(parent) {}
 
 void Farbknopf::Farbe_setzen(const QColor& Farbe) {
@@ -40,25 +59,6 @@ void Farbknopf::keyPressEvent(QKeyEvent* e) {
     }
     QPushButton::keyPressEvent(e);
 }
-
-namespace {
-// The classic focus frame: every other pixel of a one-pixel rectangle, in the caption's colour,
-// so that all the face around it keeps its exact colour. Whole logical pixels, so that a
-// scaled screen shows the same pattern, only larger.
-void Fokusrahmen_zeichnen(QPainter& p, const QRect& r, const QColor& Farbe) {
-    auto Punkt = [&](int x, int y) {
-        if ((x + y) % 2 == 0) p.fillRect(x, y, 1, 1, Farbe);
-    };
-    for (int x = r.left(); x <= r.right(); ++x) {
-        Punkt(x, r.top());
-        Punkt(x, r.bottom());
-    }
-    for (int y = r.top() + 1; y < r.bottom(); ++y) {
-        Punkt(r.left(), y);
-        Punkt(r.right(), y);
-    }
-}
-}  // namespace
 
 void Farbknopf::paintEvent(QPaintEvent*) {
     QPainter p(this);

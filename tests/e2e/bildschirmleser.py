@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The game as a screen reader sees it (run with Debian's python3, under scripts/with-xserver.sh
 and scripts/with-a11y-bus.sh): the accessible tree holds the 35 field buttons by their
-captions, and placing a chip through the button's action changes that field's description."""
+captions, placing a chip through the button's action changes that field's description, and
+the Delete key on the focused field takes it off again."""
 import collections
 import subprocess
 import sys
@@ -80,8 +81,20 @@ def main():
         if "Press" not in namen_der_aktionen:
             fail(f"field \"= 3\" offers the actions {namen_der_aktionen}, no Press")
         aktion.doAction(namen_der_aktionen.index("Press"))
-        warten("the description of \"= 3\" did not follow the chip",
-               lambda: drei.description == "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 10", 10)
+        beschreibung = "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: %d"
+        warten("the description of \"= 3\" did not follow the chip", lambda: drei.description == beschreibung % 10, 10)
+
+        # The keyboard alone takes the chip off again: Delete on the focused field.
+        def x_fenster():
+            aus = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvel$"],
+                                 capture_output=True, text=True).stdout.split()
+            return aus[0] if aus else None
+        x_id = warten("no X window named Tarvel", x_fenster, 10)
+        subprocess.run(["xdotool", "windowfocus", x_id], check=False)
+        warten("field \"= 3\" did not get the keyboard focus",
+               lambda: drei.getState().contains(pyatspi.STATE_FOCUSED), 10)
+        subprocess.run(["xdotool", "key", "Delete"], check=True)
+        warten("Delete did not take the chip off \"= 3\"", lambda: drei.description == beschreibung % 0, 10)
     finally:
         spiel.terminate()
         try:
