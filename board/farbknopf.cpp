@@ -1,12 +1,32 @@
 #include "board/farbknopf.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionButton>
+#include <QStyleOption>
 #include <qdrawutil.h>
 
 namespace tarvel {
+
+namespace {
+// The classic focus frame: every other pixel of a one-pixel rectangle, in the caption's colour,
+// so that all the face around it keeps its exact colour. Whole logical pixels, so that a
+// scaled screen shows the same pattern, only larger.
+void Fokusrahmen_zeichnen(QPainter& p, const QRect& r, const QColor& Farbe) {
+    auto Punkt = [&](int x, int y) {
+        if ((x + y) % 2 == 0) p.fillRect(x, y, 1, 1, Farbe);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        Punkt(x, r.top());
+        Punkt(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        Punkt(r.left(), y);
+        Punkt(r.right(), y);
+    }
+}
+}  // namespace
 
 Farbknopf::Farbknopf(QWidget* parent) : QPushButton(parent) {}
 
@@ -31,6 +51,15 @@ void Farbknopf::mousePressEvent(QMouseEvent* e) {
     }
 }
 
+void Farbknopf::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) {
+        emit Loeschtaste_gedrueckt();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 void Farbknopf::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -43,13 +72,12 @@ void Farbknopf::paintEvent(QPaintEvent*) {
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(r.translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect Fokus;
-        Fokus.initFrom(this);
-        Fokus.rect = r.adjusted(4, 4, -4, -4);
-        Fokus.backgroundColor = Farbe();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Fokus, &p, this);
-    }
+    // Shown as Qt shows focus frames: once the focus has been moved with the keyboard. The
+    // style's own frame would tint the whole face.
+    QStyleOption Zustand;
+    Zustand.initFrom(this);
+    if (hasFocus() && (Zustand.state & QStyle::State_KeyboardFocusChange))
+        Fokusrahmen_zeichnen(p, Fokusrahmen(), palette().color(QPalette::ButtonText));
 }
 
 }  // namespace tarvel

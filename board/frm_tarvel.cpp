@@ -18,6 +18,7 @@
 #include "board/statistik.h"
 #include "board/tarvel_symbol.h"
 #include "board/wuerfelbild.h"
+#include "board/zugaenglichkeit.h"
 #include "info/frm_erwart.h"
 #include "info/frm_regeln.h"
 #include "info/frm_vsw.h"
@@ -130,6 +131,9 @@ void frm_Tarvel::Felder_bauen() {
                                                             : Maustaste::Andere;
             Spiel_.Jeton_entfernen(f, m);
         });
+        // Delete and Backspace take a chip off under the right button's rules.
+        connect(Knopf, &Farbknopf::Loeschtaste_gedrueckt, this,
+                [this, f] { Spiel_.Jeton_entfernen(f, Maustaste::Rechts); });
         Feldknoepfe[k] = Knopf;
     }
 }
@@ -203,6 +207,7 @@ void frm_Tarvel::Steuerelemente_bauen() {
     connect(cmd_loesch, &QPushButton::clicked, this, [this] { Spiel_.Einsaetze_loeschen(); });
 
     Statistik_ = std::make_unique<Statistik>(*Flaeche_, lbl_scala, txt_Spiel_Nr, Txt_Wurf);
+    Namen_vergeben(Brett);
 }
 
 void frm_Tarvel::Menue_bauen() {
@@ -247,8 +252,19 @@ QLabel* frm_Tarvel::Feldetikett(Feld f) const { return Feldetiketten[Feldnummer(
 
 // ---- what the rules ask of the board ----
 
-void frm_Tarvel::Ansage(std::string_view Text) { lbl_oben->setText(Name(Text)); }
-void frm_Tarvel::Ansage_zeigen() { lbl_oben->setText(Aufforderung); }
+// A message from the rules is announced every time, also the same one again ("Einsatz zu
+// hoch" twice): the player asked for something and hears why it did not happen. The prompt
+// comes back at every repaint and after every turn; it is announced only when it replaces
+// another text, and the title blink, mere decoration, is never announced.
+void frm_Tarvel::Ansage(std::string_view Text) {
+    lbl_oben->setText(Name(Text));
+    Ansagen(lbl_oben, lbl_oben->text());
+}
+
+void frm_Tarvel::Ansage_zeigen() {
+    lbl_oben->setText(Aufforderung);
+    if (lbl_oben->accessibleDescription() != Aufforderung) Ansagen(lbl_oben, Aufforderung);
+}
 
 void frm_Tarvel::Feld_zeigen(Feld f) {
     const int k = Feldnummer(f);
@@ -256,6 +272,7 @@ void frm_Tarvel::Feld_zeigen(Feld f) {
     const bool Gesetzt = Spiel_.Werte().Gesetzt[f] == 1;
     Feldknoepfe[k]->Farbe_setzen(Gesetzt ? layout::Einsatzfarbe : QColor());
     Feldetiketten[k]->setText(Gesetzt ? Dezimal(Einsatz) : QString());
+    Feldknoepfe[k]->setAccessibleDescription(Feldbeschreibung(Felder[k], Einsatz));
 }
 
 void frm_Tarvel::Einsatz_zeigen() { txt_Einsatz->setText(Dezimal(Spiel_.Werte().Einsatz)); }
@@ -269,6 +286,11 @@ void frm_Tarvel::Spiel_Nr_zeigen() {
 
 void frm_Tarvel::Wurf_zeigen(const Wurf& Wurf_alt, const Wurf& Wurf_neu) {
     Wurf_zeichnen(*Flaeche_, Wurf_alt, Wurf_neu, lbl_w);
+    for (QLabel* l : lbl_w) l->setAccessibleDescription(l->text());
+    // Announced as the dice land, when a sighted player sees them: the field flashes and the
+    // title blink that follow say nothing, and the speech has their time before the focus
+    // moves to the joke button (a focus change cuts a screen reader short).
+    Ansagen(Brett, Wurfansage(Wurf_neu));
     Brett->update();
 }
 

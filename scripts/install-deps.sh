@@ -12,6 +12,10 @@ packages=(
   libxcb1-dev                         # tests click a window's close box through the X server
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
+  # Screen-reader tests (scripts/with-a11y-bus.sh): a private session bus (dbus-run-session,
+  # dbus-send), the AT-SPI accessibility bus and registry, and Debian's python3 bindings that
+  # read the accessible tree as a screen reader does.
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

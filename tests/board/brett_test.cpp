@@ -1,7 +1,9 @@
 // The board window: what the player sees first, chips, turns, messages, focus and menu.
 #include <QAction>
 #include <QExposeEvent>
+#include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 #include "brett_fixture.h"
 #include "board/brettlayout.h"
@@ -14,6 +16,45 @@ const Feld Drei{Feldgruppe::G2W_10, 1};  // "= 3"
 const Feld Sechs{Feldgruppe::MQ_1, 6};   // "6"
 
 QColor Knopfflaeche() { return QApplication::palette().color(QPalette::Button); }
+
+// Every device pixel of a coloured button's face, inside the bevel and clear of the caption:
+// those off the focus frame's line must all be `Farbe`; on that line, the frame's dots differ.
+struct Flaeche {
+    int Falsch = 0;         // face pixels off the frame line in another colour
+    QString Erstes_falsch;  // where and which, for the failure message
+    int Punkte = 0;         // pixels on the frame line not in `Farbe`
+    int Linie = 0;          // pixels on the frame line
+};
+
+Flaeche Flaeche_lesen(Farbknopf* k, const QColor& Farbe) {
+    const QImage Bild = k->grab().toImage();
+    const qreal s = Bild.devicePixelRatio();
+    const QRect Innen = k->rect().adjusted(2, 2, -2, -2);
+    const QRect Rahmen = k->Fokusrahmen();
+    const QRect Schrift = k->text().isEmpty()
+        ? QRect()
+        : k->fontMetrics().boundingRect(k->rect(), Qt::AlignCenter, k->text()).adjusted(-1, -1, 1, 1);
+    Flaeche f;
+    for (int y = 0; y < Bild.height(); ++y)
+        for (int x = 0; x < Bild.width(); ++x) {
+            const QPoint l(static_cast<int>(std::floor(x / s)), static_cast<int>(std::floor(y / s)));
+            if (!Innen.contains(l) || Schrift.contains(l)) continue;
+            const bool Anders = Bild.pixel(x, y) != Farbe.rgb();
+            if (Rahmen.contains(l) && !Rahmen.adjusted(1, 1, -1, -1).contains(l)) {
+                ++f.Linie;
+                f.Punkte += Anders;
+            } else if (Anders && f.Falsch++ == 0) {
+                f.Erstes_falsch = QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(Bild.pixelColor(x, y).name());
+            }
+        }
+    return f;
+}
+
+void Frei_von_Toenung(const Flaeche& f) {
+    QVERIFY2(f.Falsch == 0, qPrintable(QStringLiteral("%1 face pixels off colour, first %2").arg(f.Falsch).arg(f.Erstes_falsch)));
+    // Dotted: some of the line, not all of it.
+    QVERIFY2(f.Punkte > 0 && f.Punkte < f.Linie, qPrintable(QStringLiteral("%1 of %2").arg(f.Punkte).arg(f.Linie)));
+}
 }  // namespace
 
 class BrettTest : public QObject {
@@ -125,6 +166,60 @@ private slots:
         Brett().Feldknopf(Drei)->setFocus();
         QTest::keyClick(Brett().Feldknopf(Drei), Qt::Key_Space);
         QCOMPARE(Brett().Feldetikett(Drei)->text(), "10");
+    }
+
+    void loeschtastenNehmenEinenJetonAb() {
+        Farbknopf* Knopf = Brett().Feldknopf(Sechs);
+        for (int n = 0; n < 3; ++n) Klick(Sechs);
+        Knopf->setFocus();
+        QTest::keyClick(Knopf, Qt::Key_Delete);
+        QCOMPARE(Brett().Feldetikett(Sechs)->text(), "20");
+        QCOMPARE(B->Text("txt_Einsatz"), "20");
+        QTest::keyClick(Knopf, Qt::Key_Backspace);
+        QTest::keyClick(Knopf, Qt::Key_Delete);
+        QCOMPARE(Brett().Feldetikett(Sechs)->text(), "");
+        QCOMPARE(Farbe_bei(Knopf), Knopfflaeche());
+        QTest::keyClick(Knopf, Qt::Key_Delete);  // an empty field stays as it is
+        QCOMPARE(B->Text("txt_Einsatz"), "0");
+        QCOMPARE(Brett().focusWidget(), Knopf);
+    }
+
+    void fokusrahmenLaesstDieFarbe() {
+        // Without keyboard use, no frame: the face is one colour throughout.
+        Klick(Drei);
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        Brett().Feldknopf(Drei)->setFocus();
+        const Flaeche Mausspiel = Flaeche_lesen(Brett().Feldknopf(Drei), layout::Einsatzfarbe);
+        QCOMPARE(Mausspiel.Falsch, 0);
+        QCOMPARE(Mausspiel.Punkte, 0);
+
+        // Tabbed to: a dotted frame, and every other face pixel still the bet colour.
+        const Feld Siebzehn{Feldgruppe::G2W_10, 2};
+        Klick(Siebzehn);
+        Brett().Feldknopf(Drei)->setFocus();
+        QTest::keyClick(Brett().Feldknopf(Drei), Qt::Key_Tab);
+        QCOMPARE(Brett().focusWidget(), Brett().Feldknopf(Siebzehn));
+        Frei_von_Toenung(Flaeche_lesen(Brett().Feldknopf(Siebzehn), layout::Einsatzfarbe));
+    }
+
+    void gagBlitztMitFokusInReinemRot() {
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        QTest::keyClick(Brett().Feldknopf(Drei), Qt::Key_Tab);  // the player uses the keyboard
+        Klick(Drei);
+        Wuerfeln(Wurf{{9, 9, 8}});
+        auto* Gag = B->Element<Farbknopf>("cmd_Gag");
+        QVERIFY(Gag->hasFocus());
+        Frei_von_Toenung(Flaeche_lesen(Gag, layout::Gag_Farbe));
+
+        // Read at the first dispatch inside the flash's wait, which is still in its red phase.
+        Flaeche Im_Rot;
+        QTimer::singleShot(0, Gag, [&] {
+            QCOMPARE(Gag->Farbe(), layout::Rot);
+            Im_Rot = Flaeche_lesen(Gag, layout::Rot);
+        });
+        QTest::keyClick(Gag, Qt::Key_Space);  // the flash runs its waits inside this press
+        QCOMPARE(Gag->Farbe(), layout::Gag_Farbe);
+        Frei_von_Toenung(Im_Rot);
     }
 
     void tooltips() {

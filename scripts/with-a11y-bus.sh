@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs a command where a screen reader would see it: a private D-Bus session with the AT-SPI
+# accessibility bus and its registry, started here and known to be ready. Run it inside
+# scripts/with-xserver.sh, so that the bus launcher can also name the bus on the display.
+#
+#   scripts/with-a11y-bus.sh -- COMMAND [ARGS...]
+#
+# - dbus-run-session gives the command a session bus of its own and ends that bus with it;
+# - at-spi-bus-launcher starts the accessibility bus at once (--launch-immediately), and the
+#   command starts only once the launcher owns its name and hands out the bus's address;
+# - only the launcher started here is ended, and the command's exit status is this script's.
+set -euo pipefail
+
+launcher=/usr/libexec/at-spi-bus-launcher
+[ "${1:-}" = -- ] && shift
+[ $# -gt 0 ] || { echo "usage: $0 -- COMMAND [ARGS...]" >&2; exit 2; }
+
+if [ -z "${TARVEL_A11Y_SESSION:-}" ]; then
+  for tool in dbus-run-session dbus-send "$launcher"; do
+    command -v "$tool" >/dev/null || { echo "with-a11y-bus: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
+  done
+  TARVEL_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" -- "$@"
+fi
+
+# Only the buses started here: not those of a desktop session this may have been started from.
+unset AT_SPI_BUS_ADDRESS
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-a11y.XXXXXX")
+lpid=''
+stop_launcher() {
+  if [ -n "$lpid" ] && kill -0 "$lpid" 2>/dev/null; then
+    kill "$lpid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$lpid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$lpid" 2>/dev/null || true
+    wait "$lpid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap stop_launcher EXIT
+trap 'exit 130' INT TERM
+
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+lpid=$!
+
+# Ready when the launcher owns its name (asking the name itself earlier would make the session
+# bus start a second launcher) and answers with the address of the accessibility bus.
+owned() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
+address=''
+for _ in $(seq 300); do
+  if owned; then
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+                org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
+    [ -n "$address" ] && break
+  fi
+  kill -0 "$lpid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$address" ]; then
+  echo "with-a11y-bus: the accessibility bus did not come up within 30 s" >&2
+  cat "$work/launcher.log" >&2 || true
+  exit 1
+fi
+
+status=0
+"$@" || status=$?
+[ "$status" -eq 0 ] || { echo "with-a11y-bus: the command ended with status $status" >&2; cat "$work/launcher.log" >&2 || true; }
+exit "$status"

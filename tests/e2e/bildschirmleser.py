@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""The game as a screen reader sees it (run with Debian's python3, under scripts/with-xserver.sh
+and scripts/with-a11y-bus.sh): the accessible tree holds the 35 field buttons by their
+captions, placing a chip through the button's action changes that field's description, and
+the Delete key on the focused field takes it off again."""
+import collections
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# The captions of the 35 fields; "= 15" stands on two of them.
+FELDER = ["= 3", "= 17", "= 5", "= 15", "6", "7", "2", "1", "5", "9", "8", "3", "4",
+          "66", "77", "22", "11", "55", "99", "88", "33", "44", "< 15", "= 15", "> 15",
+          "123", "234", "345", "456", "567", "678", "789", "112", "224", "336"]
+
+
+def fail(text):
+    print("FAIL: " + text, file=sys.stderr)
+    sys.exit(1)
+
+
+def warten(was, bedingung, sekunden):
+    """Asks `bedingung` until it returns something true, or fails after `sekunden`."""
+    ende = time.monotonic() + sekunden
+    while True:
+        try:
+            wert = bedingung()
+        except Exception:  # the tree is being built or torn down: ask again
+            wert = None
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            fail(f"{was} within {sekunden} s")
+        time.sleep(0.1)
+
+
+def alle(knoten):
+    yield knoten
+    for i in range(knoten.childCount):
+        kind = knoten.getChildAtIndex(i)
+        if kind is not None:
+            yield from alle(kind)
+
+
+def main():
+    spiel = subprocess.Popen([sys.argv[1]])
+    try:
+        def fenster():
+            if spiel.poll() is not None:
+                fail(f"the game ended with status {spiel.returncode} before its window was seen")
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == spiel.pid:
+                    for f in app:
+                        if f is not None and f.name == "Tarvel":
+                            return f
+            return None
+        brett = warten("no window \"Tarvel\" in the accessible tree", fenster, 60)
+
+        def knoepfe():
+            k = [n for n in alle(brett) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+            return k if sum(1 for n in k if n.name in FELDER) >= len(FELDER) else None
+        gefunden = warten("not all 35 field buttons in the tree", knoepfe, 30)
+        namen = collections.Counter(n.name for n in gefunden)
+        for name, anzahl in collections.Counter(FELDER).items():
+            if namen[name] != anzahl:
+                fail(f"{namen[name]} buttons named {name!r}, expected {anzahl}")
+
+        zeile = [n for n in alle(brett) if n.name == "Statuszeile"]
+        if len(zeile) != 1:
+            fail(f"{len(zeile)} objects named Statuszeile")
+        warten("the status line does not describe the prompt", lambda: zeile[0].description == "Machen Sie Ihr Spiel!", 10)
+
+        drei = next(n for n in gefunden if n.name == "= 3")
+        vorher = drei.description
+        if not vorher.endswith("gesetzt: 0"):
+            fail(f"field \"= 3\" starts with the description {vorher!r}")
+        aktion = drei.queryAction()
+        namen_der_aktionen = [aktion.getName(i) for i in range(aktion.nActions)]
+        if "Press" not in namen_der_aktionen:
+            fail(f"field \"= 3\" offers the actions {namen_der_aktionen}, no Press")
+        aktion.doAction(namen_der_aktionen.index("Press"))
+        beschreibung = "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: %d"
+        warten("the description of \"= 3\" did not follow the chip", lambda: drei.description == beschreibung % 10, 10)
+
+        # The keyboard alone takes the chip off again: Delete on the focused field.
+        def x_fenster():
+            aus = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvel$"],
+                                 capture_output=True, text=True).stdout.split()
+            return aus[0] if aus else None
+        x_id = warten("no X window named Tarvel", x_fenster, 10)
+        subprocess.run(["xdotool", "windowfocus", x_id], check=False)
+        warten("field \"= 3\" did not get the keyboard focus",
+               lambda: drei.getState().contains(pyatspi.STATE_FOCUSED), 10)
+        subprocess.run(["xdotool", "key", "Delete"], check=True)
+        warten("Delete did not take the chip off \"= 3\"", lambda: drei.description == beschreibung % 0, 10)
+    finally:
+        spiel.terminate()
+        try:
+            spiel.wait(10)
+        except subprocess.TimeoutExpired:
+            spiel.kill()
+            spiel.wait()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
