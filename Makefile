@@ -24,7 +24,7 @@ package: build
 	cmake --build --preset default --target package
 
 bench: build
-	bash scripts/bench/turn-cpu.sh
+	bash scripts/bench/bench.sh
 
 screenshots: build
 	bash scripts/screenshots.sh

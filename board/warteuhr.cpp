@@ -2,10 +2,50 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cmath>
+#include <memory>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace tarvel {
+
+namespace {
+// Ends an event loop once, a given time from now, to the microsecond. Qt's timers count whole
+// milliseconds and round the loop's sleep up to the next one, which made every colour change of
+// a flash come up to a millisecond late; a timerfd wakes the same event loop on time.
+class Wecker {
+public:
+    Wecker(qint64 Rest_ns, QEventLoop& Schleife) : fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+        itimerspec Zeit{};
+        Zeit.it_value.tv_sec = static_cast<time_t>(Rest_ns / 1'000'000'000);
+        Zeit.it_value.tv_nsec = static_cast<long>(Rest_ns % 1'000'000'000);
+        if (fd >= 0 && timerfd_settime(fd, 0, &Zeit, nullptr) == 0) {
+            Klingel = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            QObject::connect(Klingel.get(), &QSocketNotifier::activated, &Schleife, &QEventLoop::quit);
+            return;
+        }
+        // No timerfd (out of descriptors): Qt's timer, a millisecond coarser. Round up: it must
+        // not wake us before the deadline more than once.
+        Ersatz.setSingleShot(true);
+        Ersatz.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&Ersatz, &QTimer::timeout, &Schleife, &QEventLoop::quit);
+        Ersatz.start(static_cast<int>(std::ceil(static_cast<double>(Rest_ns) / 1e6)));
+    }
+    ~Wecker() {
+        Klingel.reset();  // the notifier goes before its descriptor
+        if (fd >= 0) close(fd);
+    }
+    Wecker(const Wecker&) = delete;
+    Wecker& operator=(const Wecker&) = delete;
+
+private:
+    int fd;
+    std::unique_ptr<QSocketNotifier> Klingel;
+    QTimer Ersatz;
+};
+}  // namespace
 
 QElapsedTimer Warteuhr::Start() {
     QElapsedTimer t;
@@ -20,15 +60,9 @@ void Warteuhr::Warten(const QElapsedTimer& Start, double Sekunden) {
     while (!Halt) {
         const qint64 Rest_ns = Grenze_ns - Start.nsecsElapsed();
         if (Rest_ns < 0) return;
-        // Round up: the timer must not wake us before the deadline more than once.
-        const int Rest_ms = static_cast<int>(std::ceil(static_cast<double>(Rest_ns) / 1e6));
 
         QEventLoop Schleife;
-        QTimer Wecker;
-        Wecker.setSingleShot(true);
-        Wecker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&Wecker, &QTimer::timeout, &Schleife, &QEventLoop::quit);
-        Wecker.start(Rest_ms);
+        const Wecker Uhr(Rest_ns + 1, Schleife);  // + 1: strictly more; and a timerfd set to 0 never rings
         // A nested wait (a joke flash inside a field flash) replaces us as the running loop
         // for as long as it lasts.
         QEventLoop* Aeussere = Laufende_Schleife;

@@ -16,6 +16,8 @@ packages=(
   # dbus-send), the AT-SPI accessibility bus and registry, and Debian's python3 bindings that
   # read the accessible tree as a screen reader does.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  libbenchmark-dev                    # make bench: the rules' throughput (Google Benchmark)
+  libxcb1-dev pkg-config              # make bench: the start-up watcher asks the X server for map events
 )
 
 missing=()
