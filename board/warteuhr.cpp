@@ -23,7 +23,12 @@ public:
         Zeit.it_value.tv_nsec = static_cast<long>(Rest_ns % 1'000'000'000);
         if (fd >= 0 && timerfd_settime(fd, 0, &Zeit, nullptr) == 0) {
             Klingel = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-            QObject::connect(Klingel.get(), &QSocketNotifier::activated, &Schleife, &QEventLoop::quit);
+            QObject::connect(Klingel.get(), &QSocketNotifier::activated, &Schleife, [this, &Schleife] {
+                // Once: the descriptor stays readable, and a wait nested in ours (a joke flash
+                // inside a field flash) would otherwise hear it again at every turn of its loop.
+                Klingel->setEnabled(false);
+                Schleife.quit();
+            });
             return;
         }
         // No timerfd (out of descriptors): Qt's timer, a millisecond coarser. Round up: it must

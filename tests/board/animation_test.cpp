@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <ctime>
 
 #include "brett_fixture.h"
 #include "board/brettlayout.h"
@@ -61,6 +62,24 @@ private slots:
         const qint64 ns = Start.nsecsElapsed();
         QVERIFY(ns > 150'000'000);
         QVERIFY2(ns < 250'000'000, qPrintable(QString::number(ns)));
+    }
+
+    void innereWarteSchlaeftUeberDieFristDerAeusserenHinweg() {
+        // A joke flash inside a field flash: the outer wait's deadline passes while the inner
+        // one runs. The inner one must go on sleeping, not turn round on the outer one's alarm.
+        const auto Prozesszeit_ms = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+        };
+        QCoreApplication::processEvents();  // the board's first paint, before the clock starts
+        const double cpu0 = Prozesszeit_ms();
+        Nach(20, [&] { Brett().Uhr().Warten(Warteuhr::Start(), 0.25); });
+        const QElapsedTimer Start = Warteuhr::Start();
+        Brett().Uhr().Warten(Start, 0.05);
+        QVERIFY(Start.nsecsElapsed() > 270'000'000);  // the outer wait returns after the inner one
+        const double cpu = Prozesszeit_ms() - cpu0;
+        QVERIFY2(cpu < 50, qPrintable(QStringLiteral("%1 ms CPU in 0.27 s").arg(cpu)));  // spinning: ~200
     }
 
     void feldBlitztUndEndetInDerEinsatzfarbe() {
