@@ -9,18 +9,19 @@
 
 namespace tarvel {
 
-Brettflaeche::Brettflaeche(QSize logische_Groesse, qreal Geraetepixel, QColor Hintergrund)
-    : Bild_(logische_Groesse * Geraetepixel, QImage::Format_RGB32), Hintergrund_(Hintergrund) {
+Brettflaeche::Brettflaeche(QRect Bereich, qreal Geraetepixel, QColor Hintergrund)
+    : Bereich_(Bereich), Bild_(Bereich.size() * Geraetepixel, QImage::Format_RGB32), Hintergrund_(Hintergrund) {
     Bild_.setDevicePixelRatio(Geraetepixel);
     Bild_.fill(Hintergrund_);
 }
 
-// The painter on the image already scales by the device pixel ratio; on top of that one
-// logical pixel is 15 twips. Cosmetic pen, so the twip scale does not widen it; its width
+// The painter on the image already scales by the device pixel ratio; on top of that the image
+// begins at the area's corner, and one logical pixel is 15 twips. Cosmetic pen, so the twip scale does not widen it; its width
 // is counted in device pixels, so one logical pixel is the device pixel ratio. No
 // anti-aliasing: a blended edge would leave a trace when the figure is drawn over in green.
 void Brettflaeche::Einrichten(QPainter& p, QColor Farbe) const {
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(-Bereich_.topLeft());
     p.scale(1.0 / Twips_je_Pixel, 1.0 / Twips_je_Pixel);
     QPen Stift(Farbe);
     Stift.setCosmetic(true);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <array>
 
@@ -47,12 +48,18 @@ inline constexpr int Rahmen_Ende = 780;      // ... to (x + 780, y + 780)
 
 class Brettflaeche {
 public:
-    // logische_Groesse in Qt's logical pixels (the client area, 750 x 487); Geraetepixel is the
-    // device pixel ratio of the screen the board is on. The image is filled once, here.
-    Brettflaeche(QSize logische_Groesse, qreal Geraetepixel, QColor Hintergrund);
+    // Bereich in Qt's logical pixels: the part of the client area that the drawings reach (the
+    // board keeps no more than that, see layout::Zeichenbereich); Geraetepixel is the device
+    // pixel ratio of the screen the board is on. The image is filled once, here.
+    Brettflaeche(QRect Bereich, qreal Geraetepixel, QColor Hintergrund);
+    // A surface of the whole area from (0, 0), e.g. the client area, 750 x 487.
+    Brettflaeche(QSize logische_Groesse, qreal Geraetepixel, QColor Hintergrund)
+        : Brettflaeche(QRect(QPoint(0, 0), logische_Groesse), Geraetepixel, Hintergrund) {}
 
-    // For the window's paint handler: p.drawImage(0, 0, Bild()).
+    // For the window's paint handler: p.drawImage(Bereich().topLeft(), Bild()). Drawing still
+    // takes the client area's twips; the image begins at Bereich's corner.
     const QImage& Bild() const { return Bild_; }
+    QRect Bereich() const { return Bereich_; }
     QColor Hintergrund() const { return Hintergrund_; }
 
     // One die face with its reference point (x, y): the pips as discs, then the 560 x 560
@@ -69,6 +76,7 @@ public:
 private:
     void Einrichten(QPainter& p, QColor Farbe) const;
 
+    QRect Bereich_;
     QImage Bild_;
     QColor Hintergrund_;
 };

@@ -81,6 +81,8 @@ const std::array<Steuerelement, 15> Steuerelemente{{
     {"cmd_loesch", Art::Knopf, 8760, 6480, 1455, 495, {}, {}, {}, Qt::AlignCenter, "Einsätze löschen"},
 }};
 
+QRect Zeichenbereich() { return Twips_Rechteck(8550, 0, Brett_Breite - 8550, Brett_Hoehe); }
+
 QRect Verlauf_Rechteck(int Reihe, int Wuerfel) {
     return Twips_Rechteck(9960 + 360 * (Wuerfel - 1), 1560 + 360 * (Reihe - 1), 255, 285);
 }

@@ -80,4 +80,9 @@ inline constexpr int Verlauf_Reihen = 7;
 // Emblem: centre and radius, drawn at every repaint.
 inline constexpr float Emblem_X = 10700, Emblem_Y = 6750, Emblem_R = 200;
 
+// The part of the client area that the drawings reach, in logical pixels: the die faces (from
+// x = 8550 twips), the chart (from 8650) and the emblem all lie in the right-hand strip. The
+// retained surface covers only this strip, a quarter of the board's memory for it.
+QRect Zeichenbereich();
+
 }  // namespace tarvel::layout

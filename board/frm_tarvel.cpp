@@ -69,8 +69,7 @@ void Zeigen(QPointer<Fenster>& Zeiger) {
 
 frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     : Spiel_(*this, std::move(Zufall)),
-      Flaeche_(std::make_unique<Brettflaeche>(QSize(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe)),
-                                              devicePixelRatioF(), layout::Hintergrund)) {
+      Flaeche_(std::make_unique<Brettflaeche>(layout::Zeichenbereich(), devicePixelRatioF(), layout::Hintergrund)) {
     setObjectName(QStringLiteral("frm_Tarvel"));
     setWindowTitle(Titel);
     setWindowIcon(Tarvel_Symbol());

@@ -13,13 +13,15 @@ Spielbrett::Spielbrett(const Brettflaeche& Flaeche, QWidget* parent)
     : QWidget(parent), Flaeche(Flaeche) {
     setObjectName(QStringLiteral("Spielbrett"));
     setFixedSize(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe));
-    setAttribute(Qt::WA_OpaquePaintEvent);  // the surface image covers every pixel
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the background and the surface image cover every pixel
 }
 
 void Spielbrett::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setClipRegion(e->region());
-    p.drawImage(QPoint(0, 0), Flaeche.Bild());
+    // Outside the surface's area nothing is ever drawn: the background is all there is.
+    p.fillRect(rect(), Flaeche.Hintergrund());
+    p.drawImage(Flaeche.Bereich().topLeft(), Flaeche.Bild());
     // The areas never meet the drawings, so their order does not matter; both lie under the controls.
     p.setPen(palette().color(QPalette::WindowText));
     for (const layout::Form& f : layout::Formen) {

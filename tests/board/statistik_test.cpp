@@ -2,11 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <memory>
 
 #include "board/brettflaeche.h"
+#include "board/brettlayout.h"
 #include "board/statistik.h"
+#include "board/wuerfelbild.h"
 #include "zeichnung_pixel.h"
 
 using namespace tarvel;
@@ -28,7 +31,7 @@ struct Tafel {
     Brettflaeche Flaeche;
     std::unique_ptr<Statistik> Stat;
 
-    explicit Tafel(qreal dpr = 1) : Flaeche(Brett, dpr, Gruen) {
+    explicit Tafel(qreal dpr = 1, QRect Bereich = QRect(QPoint(0, 0), Brett)) : Flaeche(Bereich, dpr, Gruen) {
         for (int r = 1; r <= 7; ++r)
             for (int i = 1; i <= 3; ++i) {
                 auto* t = new QLineEdit(&Fenster);
@@ -92,6 +95,8 @@ private slots:
     void Achsen();
     void Balken_data();
     void Balken();
+    void Zeichenbereich_fasst_jede_Zeichnung_data();
+    void Zeichenbereich_fasst_jede_Zeichnung();
 };
 
 void StatistikTest::Verlauf_nach_Zuegen_data() {
@@ -258,6 +263,37 @@ void StatistikTest::Balken() {
     QCOMPARE(int(t.Stat->Haeufigkeit(9)), 7);
     QVERIFY(Farbe_nahe(t.Flaeche.Bild(), QPointF(Balken_x(9), 3100), Balkenfarbe(9)));
     QVERIFY(Nur_Farbe_nahe(t.Flaeche.Bild(), QPointF(Balken_x(9), 2800), Gruen));
+}
+
+void StatistikTest::Zeichenbereich_fasst_jede_Zeichnung_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("2x") << qreal(2);
+}
+
+// The board keeps its surface only for the strip that the drawings reach. Everything that the
+// chart (at its tallest), the die faces and the emblem draw on a whole surface lies in that
+// strip, and a surface of the strip alone holds the same pixels there.
+void StatistikTest::Zeichenbereich_fasst_jede_Zeichnung() {
+    QFETCH(qreal, dpr);
+    const QRect Streifen = layout::Zeichenbereich();
+    Tafel Voll(dpr), Teil(dpr, Streifen);
+    for (Tafel* t : {&Voll, &Teil}) {
+        t->Stat->Nachfuehren(1, Wurf{{1, 2, 3}});
+        for (int v = 1; v <= 9; ++v) t->Zaehler_vorgeben(v, 22);
+        for (const Wuerfelplatz& p : Wuerfelplaetze)
+            for (int Wert = 1; Wert <= 9; ++Wert) t->Flaeche.Augen_zeichnen(Wert, p.x, p.y, p.Farbe);
+        t->Flaeche.Emblem_zeichnen(layout::Emblem_X, layout::Emblem_Y, layout::Emblem_R, 0, 0, 0);
+    }
+
+    QImage Aussen = Voll.Flaeche.Bild();
+    QPainter(&Aussen).fillRect(Streifen, Gruen);
+    QVERIFY2(Aussen == Brettflaeche(Brett, dpr, Gruen).Bild(), "a drawing reaches out of the strip");
+
+    QImage Innen = Voll.Flaeche.Bild().copy(QRect(Streifen.topLeft() * dpr, Streifen.size() * dpr));
+    Innen.setDevicePixelRatio(dpr);
+    QVERIFY(Innen != Brettflaeche(Streifen, dpr, Gruen).Bild());  // there is something to compare
+    QVERIFY(Innen == Teil.Flaeche.Bild());
 }
 
 QTEST_MAIN(StatistikTest)
