@@ -118,7 +118,10 @@ QString Symbol_Svg() {
 
 QIcon Tarvel_Symbol() {
     QIcon Symbol;
-    for (int Groesse : {16, 24, 32, 48, 64, 128, 256}) Symbol.addPixmap(QPixmap::fromImage(Symbol_Bild(Groesse)));
+    // Up to 64 pixels, a 32-pixel place on a doubled screen: Qt hands every size to the X
+    // server before the window shows, and 128 and 256 were four fifths of that, and of the icon's
+    // memory. Launchers and docks take the large ones from the installed icon theme.
+    for (int Groesse : {16, 24, 32, 48, 64}) Symbol.addPixmap(QPixmap::fromImage(Symbol_Bild(Groesse)));
     return Symbol;
 }
 

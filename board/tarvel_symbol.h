@@ -24,6 +24,7 @@ QImage Symbol_Bild(int Groesse);
 // The same picture as scalable vector graphics, drawn as for 256 pixels.
 QString Symbol_Svg();
 
-// The window icon: the 32-pixel picture, with the others for the places that show it larger or smaller.
+// The window icon: the 32-pixel picture, with the others up to 64 for the places that show it
+// larger or smaller; the icon theme has them all.
 QIcon Tarvel_Symbol();
 }  // namespace tarvel

@@ -1,9 +1,10 @@
 // Times a program from its exec to its first mapped window, then reads its resident memory and
 // the CPU it uses while it sits idle. Runs under an X server of its own (scripts/with-xserver.sh).
 //
-//   tarvel_fensteruhr PROGRAM [ARGS...]
+//   tarvel_fensteruhr [--nur-start] PROGRAM [ARGS...]
 //
-// Prints one line: start_ms=… rss_kb=… idle_ms=…, then ends the program.
+// Prints one line: start_ms=… rss_kb=… idle_ms=…, then ends the program; with --nur-start only
+// start_ms=…, at once.
 // The watcher asks the server for every map of a top-level window (SubstructureNotify on the root)
 // before it starts the program, so the first MapNotify is exactly the moment the window is
 // mapped, with no polling in between. Both programs it compares are measured the same way.
@@ -63,7 +64,9 @@ double ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d)
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) Fehler("usage: tarvel_fensteruhr PROGRAM [ARGS...]");
+    const bool Nur_Start = argc > 1 && std::string(argv[1]) == "--nur-start";
+    if (Nur_Start) --argc, ++argv;
+    if (argc < 2) Fehler("usage: tarvel_fensteruhr [--nur-start] PROGRAM [ARGS...]");
 
     xcb_connection_t* X = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(X)) Fehler("cannot connect to the X server");
@@ -102,6 +105,12 @@ int main(int argc, char* argv[]) {
         poll(&p, 1, 100);
     }
     xcb_disconnect(X);
+    if (Nur_Start) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        std::printf("start_ms=%.1f\n", ms(Gezeigt - Start));
+        return 0;
+    }
 
     std::this_thread::sleep_until(Gezeigt + Speicher_nach);
     const long rss = Resident_kb(pid);
