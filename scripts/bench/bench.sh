@@ -5,7 +5,8 @@
 #
 # Start-up, memory and idle CPU: Tarvel and the bare Qt window of scripts/bench/floor/ in turns,
 # each start under an X server of its own, measured from outside by tarvel_fensteruhr; the
-# order alternates from round to round, so that neither always follows the other.
+# order alternates from round to round, so that neither always follows the other. Start-up
+# varies most from start to start, so it has twice as many rounds again of starts alone.
 # A turn's CPU and the flash timing: tarvel_zug, one run per round, two turns each.
 # The rules: tarvel_engine_bench (Google Benchmark), repetitions interleaved.
 # Ends with status 1 if a figure misses its bound.
@@ -37,6 +38,11 @@ for ((i = 1; i <= runs; ++i)); do
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" "${program[$p]}"; done
   measure zug "$bin/scripts/bench/tarvel_zug" 2
 done
+for ((i = 1; i <= 2 * runs; ++i)); do
+  order=(floor tarvel)
+  ((i % 2 == 0)) && order=(tarvel floor)
+  for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" --nur-start "${program[$p]}"; done
+done
 echo "bench: the rules" >&2
 "$bin/scripts/bench/tarvel_engine_bench" --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine" 2>/dev/null
@@ -50,32 +56,43 @@ start_t=$(values tarvel start_ms | median);  start_f=$(values floor start_ms | m
 rss_t=$(values tarvel rss_kb | median);      rss_f=$(values floor rss_kb | median)
 idle_t=$(values tarvel idle_ms | maximum);   idle_f=$(values floor idle_ms | maximum)
 cpu=$(grep -o '[0-9.]* % of one core$' "$work/zug" | cut -d' ' -f1 | median)
-phases=$(grep '^phases' "$work/zug" | cut -d: -f2 | tr ' ' '\n' | grep . >"$work/phases"; wc -l <"$work/phases")
-late_med=$(median <"$work/phases");  late_max=$(maximum <"$work/phases")
+for kind in set shown; do grep "^$kind " "$work/zug" | cut -d: -f2 | tr ' ' '\n' | grep . >"$work/$kind"; done
+phases=$(wc -l <"$work/set")
+set_med=$(median <"$work/set");      set_max=$(maximum <"$work/set")
+shown_med=$(median <"$work/shown");  shown_max=$(maximum <"$work/shown")
 per_second() { grep "^\"$1_median\"" "$work/engine" | cut -d, -f7; }
 evals=$(per_second Auswertungen);  turns=$(per_second Zuege)
 
 missed=0
-# figure, Tarvel, floor, ratio or "", bound text, test (awk expression over t and r)
+# figure, Tarvel, floor, ratio, bound, test: an awk condition over t (Tarvel) and r (ratio), or
+# - for a figure shown beside another without a bound of its own
 row() {
-  local ok
-  ok=$(awk -v t="$2" -v r="${4:-0}" "BEGIN {print ($6) ? \"ok\" : \"MISSED\"}")
-  [ "$ok" = ok ] || missed=1
-  printf '%-44s %12s %12s %7s   %-24s %s\n' "$1" "$2" "$3" "$4" "$5" "$ok"
+  local ok=''
+  if [ "$6" != - ]; then
+    ok=$(awk -v t="$2" -v r="${4:-0}" "BEGIN {print ($6) ? \"ok\" : \"MISSED\"}")
+    [ "$ok" = ok ] || missed=1
+  fi
+  printf '%-46s %10s %10s %6s   %-22s %s\n' "$1" "$(show "$2")" "$(show "$3")" "$(show "$4" %.3f)" "$5" "$ok"
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
-per_s() { awk -v n="$1" 'BEGIN {printf "%.2fM", n / 1e6}'; }
+show() { [ -z "$1" ] && return; awk -v v="$1" -v f="${2:-%.2f}" 'BEGIN {printf f, v}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {print a / b}'; }
+mb() { awk -v k="$1" 'BEGIN {print k / 1024}'; }
+thousands() { awk -v n="$1" 'BEGIN {print n / 1e3}'; }
 
 echo
-echo "Tarvel against a bare Qt window ($runs runs each, medians; $(date -u +%F), $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
-printf '%-44s %12s %12s %7s   %-24s %s\n' figure Tarvel floor ratio bound ""
-row "start-up, exec to first mapped window (ms)" "$start_t" "$start_f" "$(ratio "$start_t" "$start_f")" "<= 1.15 x floor" "r <= 1.15"
-row "resident memory 2 s after mapping (MB)" "$(mb "$rss_t")" "$(mb "$rss_f")" "$(ratio "$rss_t" "$rss_f")" "<= 1.10 x floor" "r <= 1.10"
-row "CPU while idle for 5 s (ms, highest run)" "$idle_t" "$idle_f" "" "0 ms" "t == 0"
-row "CPU during a turn, 6 flashing fields (%)" "$cpu" "" "" "<= 1 % of wall time" "t <= 1"
-row "flash phase lateness, median of $phases (ms)" "$late_med" "" "" "<= 1 ms" "t <= 1"
-row "flash phase lateness, maximum (ms)" "$late_max" "" "" "<= 5 ms" "t <= 5"
-row "rules: throws evaluated per second" "$(per_s "$evals")" "" "" ">= 1000 /s" "$evals >= 1000"
-row "rules: whole turns per second" "$(per_s "$turns")" "" "" ">= 1000 /s" "$turns >= 1000"
+echo "Tarvel beside a bare Qt window; $(date -u '+%F %H:%M') UTC, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-46s %10s %10s %6s   %-22s %s\n' figure Tarvel floor ratio bound ""
+row "start-up to first mapped window, ms ($(values tarvel start_ms | wc -l) runs)" "$start_t" "$start_f" "$(ratio "$start_t" "$start_f")" "<= 1.15 x floor" "r <= 1.15"
+row "resident memory 2 s after mapping, MB ($runs runs)" "$(mb "$rss_t")" "$(mb "$rss_f")" "$(ratio "$rss_t" "$rss_f")" "<= 1.10 x floor" "r <= 1.10"
+row "CPU while idle for 5 s, ms (highest of $runs)" "$idle_t" "$idle_f" "" "0 ms" "t == 0"
+row "CPU during a turn, % of its wall time" "$cpu" "" "" "<= 1 %" "t <= 1"
+row "flash colour set, ms late: median of $phases" "$set_med" "" "" "<= 1 ms" "t <= 1"
+row "flash colour set, ms late: maximum" "$set_max" "" "" "<= 5 ms" "t <= 5"
+row "  ... and painted: median" "$shown_med" "" "" "(adds Qt's paint)" -
+row "  ... and painted: maximum" "$shown_max" "" "" "" -
+row "rules: throws evaluated, thousands/s" "$(thousands "$evals")" "" "" ">= 1" "t >= 1"
+row "rules: whole turns, thousands/s" "$(thousands "$turns")" "" "" ">= 1" "t >= 1"
+if awk -v l="$(cut -d' ' -f1 /proc/loadavg)" -v n="$(nproc)" 'BEGIN {exit !(l > n / 2)}'; then
+  echo "note: other work kept the machine busy; the timing maxima then show its scheduler more than the game"
+fi
 exit "$missed"

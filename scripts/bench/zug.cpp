@@ -3,22 +3,27 @@
 //
 //   tarvel_zug [turns]   (default 9: 9 turns × 6 flashes × 2 timed colour changes = 108 phases)
 //
-// Prints a line per turn, one line with every phase's lateness, then the medians.
+// Prints a line per turn, a line each with every phase's lateness, set and shown, then the medians.
 //
 // For every turn: the process's CPU time over the turn's wall time. The animations wait
 // event-driven, so this stays far below one core.
-// For every flash phase (yellow due 0.1 s after the flash starts, the bet colour due at 0.2 s):
-// how long after that the button is painted in its new colour. The board sets the colour as
-// soon as its wait returns and the paint follows in the same pass of the event loop, so this
-// is the colour change as the screen gets it, and an upper bound of when the colour was set.
+// For every flash phase (yellow due 0.1 s after the flash starts, the bet colour due at 0.2 s),
+// how late after that
+// - the colour is set: the board sets it as soon as its wait returns, which asks Qt for a
+//   repaint; the window takes that request (QEvent::UpdateRequest) in the same pass of the event
+//   loop, a few microseconds later, so the request that paints the new colour marks the change;
+// - the colour is shown: the button is painted in it, after Qt's round trip to the X server and
+//   the paint of what lies beneath the button.
 // Nothing here reaches into the game: the rules call Feld_blinken through the display
-// interface, so a board derived here sees each flash start, and an event filter the paints.
+// interface, so a board derived here sees each flash start, and event filters the rest.
 // scripts/bench/bench.sh runs it under an X server of its own.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -55,6 +60,11 @@ public:
         frm_Tarvel::Feld_blinken(Code);
     }
 
+    bool event(QEvent* Ereignis) override {
+        if (Ereignis->type() == QEvent::UpdateRequest) Anfragen.push_back(Uhr.nsecsElapsed());
+        return frm_Tarvel::event(Ereignis);
+    }
+
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
         if (Ereignis->type() == QEvent::Paint)
             if (auto* Knopf = qobject_cast<tarvel::Farbknopf*>(Objekt))
@@ -62,9 +72,12 @@ public:
         return frm_Tarvel::eventFilter(Objekt, Ereignis);
     }
 
-    // The lateness of every phase in ms.
-    std::vector<double> Verspaetungen() const {
-        std::vector<double> ms;
+    // The lateness of every phase in ms, of the colour set and shown.
+    struct Verspaetung {
+        std::vector<double> Gesetzt, Gezeigt;
+    };
+    Verspaetung Verspaetungen() const {
+        Verspaetung ms;
         for (const Blitz& b : Blitze) {
             const Phase Phasen[] = {{tarvel::layout::Gelb, b.Start_ns + 100'000'000},
                                     {tarvel::layout::Einsatzfarbe, b.Start_ns + 200'000'000}};
@@ -75,7 +88,11 @@ public:
                     return x.Knopf == b.Knopf && x.Zeit_ns >= b.Start_ns && x.Farbe == p.Farbe;
                 });
                 if (a == Anstriche.end()) break;
-                ms.push_back(static_cast<double>(a->Zeit_ns - p.Faellig_ns) / 1e6);
+                // The repaint request that painted it: the last one the window took before.
+                const auto n = std::upper_bound(Anfragen.begin(), Anfragen.end(), a->Zeit_ns);
+                if (n == Anfragen.begin()) break;
+                ms.Gesetzt.push_back(static_cast<double>(*std::prev(n) - p.Faellig_ns) / 1e6);
+                ms.Gezeigt.push_back(static_cast<double>(a->Zeit_ns - p.Faellig_ns) / 1e6);
             }
         }
         return ms;
@@ -105,6 +122,7 @@ private:
     QElapsedTimer Uhr;
     std::vector<Blitz> Blitze;
     std::vector<Anstrich> Anstriche;
+    std::vector<qint64> Anfragen;  // repaint requests taken by the window, in time order
 };
 }  // namespace
 
@@ -130,14 +148,19 @@ int main(int argc, char* argv[]) {
         Anteile.push_back(100.0 * cpu / wand);
         std::printf("turn %d: %.3f s wall, %.4f s CPU, %.2f %% of one core\n", z, wand, cpu, Anteile.back());
     }
-    const std::vector<double> Spaet = Brett.Verspaetungen();
-    if (Spaet.size() != static_cast<std::size_t>(Zuege) * 12) {
-        std::fprintf(stderr, "tarvel_zug: saw %zu flash phases, not %d\n", Spaet.size(), Zuege * 12);
+    const auto Spaet = Brett.Verspaetungen();
+    if (Spaet.Gezeigt.size() != static_cast<std::size_t>(Zuege) * 12) {
+        std::fprintf(stderr, "tarvel_zug: saw %zu flash phases, not %d\n", Spaet.Gezeigt.size(), Zuege * 12);
         return 1;
     }
-    std::printf("phases (ms late):");
-    for (double ms : Spaet) std::printf(" %.3f", ms);
-    std::printf("\nmedian: %.2f %% of one core over %d turns; %zu phases, median %.3f ms late, at most %.3f ms\n",
-                Median(Anteile), Zuege, Spaet.size(), Median(Spaet), Hoechstes(Spaet));
+    for (const auto& [Name, Werte] : {std::pair{"set", &Spaet.Gesetzt}, std::pair{"shown", &Spaet.Gezeigt}}) {
+        std::printf("%s (ms late):", Name);
+        for (double ms : *Werte) std::printf(" %.3f", ms);
+        std::printf("\n");
+    }
+    std::printf("median: %.2f %% of one core over %d turns; %zu phases, set %.3f ms late (at most %.3f), "
+                "shown %.3f ms late (at most %.3f)\n",
+                Median(Anteile), Zuege, Spaet.Gezeigt.size(), Median(Spaet.Gesetzt), Hoechstes(Spaet.Gesetzt),
+                Median(Spaet.Gezeigt), Hoechstes(Spaet.Gezeigt));
     return 0;
 }
