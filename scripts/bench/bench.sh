@@ -7,7 +7,7 @@
 # each start under an X server of its own, measured from outside by tarvel_fensteruhr; the
 # order alternates from round to round, so that neither always follows the other. Start-up
 # varies most from start to start, so it has twice as many rounds again of starts alone.
-# A turn's CPU and the flash timing: tarvel_zug, one run per round, two turns each.
+# A turn's CPU and the flash timing: tarvel_zug, five runs of two turns each.
 # The rules: tarvel_engine_bench (Google Benchmark), repetitions interleaved.
 # Ends with status 1 if a figure misses its bound.
 set -euo pipefail
@@ -36,13 +36,17 @@ for ((i = 1; i <= runs; ++i)); do
   order=(floor tarvel)
   ((i % 2 == 0)) && order=(tarvel floor)
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" "${program[$p]}"; done
-  measure zug "$bin/scripts/bench/tarvel_zug" 2
 done
 for ((i = 1; i <= 2 * runs; ++i)); do
   order=(floor tarvel)
   ((i % 2 == 0)) && order=(tarvel floor)
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" --nur-start "${program[$p]}"; done
 done
+# The turns one run after the other, as a player plays them. (On a virtual machine a turn that
+# follows seconds of idleness, as in the rounds above, costs up to half as much CPU again: the
+# idle processor wakes slowly.)
+echo "bench: turns" >&2
+for ((i = 1; i <= runs; ++i)); do measure zug "$bin/scripts/bench/tarvel_zug" 2; done
 echo "bench: the rules" >&2
 "$bin/scripts/bench/tarvel_engine_bench" --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine" 2>/dev/null
