@@ -6,7 +6,8 @@
 # Start-up, memory and idle CPU: Tarvel and the bare Qt window of scripts/bench/floor/ in turns,
 # each start under an X server of its own, measured from outside by tarvel_fensteruhr; the
 # order alternates from round to round, so that neither always follows the other. Start-up
-# varies most from start to start, so it has twice as many rounds again of starts alone.
+# varies most from start to start (other work on the machine), so it has five times as many
+# rounds again of starts alone.
 # A turn's CPU and the flash timing: tarvel_zug, five runs of two turns each.
 # The rules: tarvel_engine_bench (Google Benchmark), repetitions interleaved.
 # Ends with status 1 if a figure misses its bound.
@@ -37,7 +38,7 @@ for ((i = 1; i <= runs; ++i)); do
   ((i % 2 == 0)) && order=(tarvel floor)
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" "${program[$p]}"; done
 done
-for ((i = 1; i <= 2 * runs; ++i)); do
+for ((i = 1; i <= 5 * runs; ++i)); do
   order=(floor tarvel)
   ((i % 2 == 0)) && order=(tarvel floor)
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" --nur-start "${program[$p]}"; done
