@@ -1,6 +1,7 @@
 #pragma once
-// The board's retained surface: an off-screen image of the client area that keeps the die
-// faces, the chart and the emblem through covering and uncovering. The window only copies it.
+// The board's retained surface: an off-screen image of the part of the client area that the
+// drawings reach, which keeps the die faces, the chart and the emblem through covering and
+// uncovering. The window only copies it.
 //
 // Everything is drawn in twips with a 1-pixel pen and without anti-aliasing, so that drawing
 // a figure again in the background colour takes away exactly the pixels it put there.
