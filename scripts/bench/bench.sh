@@ -38,14 +38,14 @@ for ((i = 1; i <= runs; ++i)); do
   ((i % 2 == 0)) && order=(tarvel floor)
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" "${program[$p]}"; done
 done
+echo "bench: starts alone" >&2
 for ((i = 1; i <= 5 * runs; ++i)); do
   order=(floor tarvel)
   ((i % 2 == 0)) && order=(tarvel floor)
   for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" --nur-start "${program[$p]}"; done
 done
-# The turns one run after the other, as a player plays them. (On a virtual machine a turn that
-# follows seconds of idleness, as in the rounds above, costs up to half as much CPU again: the
-# idle processor wakes slowly.)
+# The turns one run after the other, as a player plays them. (A turn that follows seconds of
+# idleness, as in the rounds above, can cost more: an idle virtual processor wakes slowly.)
 echo "bench: turns" >&2
 for ((i = 1; i <= runs; ++i)); do measure zug "$bin/scripts/bench/tarvel_zug" 2; done
 echo "bench: the rules" >&2
