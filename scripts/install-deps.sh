@@ -17,7 +17,7 @@ packages=(
   # read the accessible tree as a screen reader does.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   libbenchmark-dev                    # make bench: the rules' throughput (Google Benchmark)
-  libxcb1-dev pkg-config              # make bench: the start-up watcher asks the X server for map events
+  pkg-config                          # make bench: the start-up watcher finds the XCB headers (above) with it
 )
 
 missing=()
