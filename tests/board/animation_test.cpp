@@ -74,8 +74,8 @@ private slots:
         };
         QCoreApplication::processEvents();  // the board's first paint, before the clock starts
         const double cpu0 = Prozesszeit_ms();
+        const QElapsedTimer Start = Warteuhr::Start();  // before the timer: the inner wait starts 20 ms later or more
         Nach(20, [&] { Brett().Uhr().Warten(Warteuhr::Start(), 0.25); });
-        const QElapsedTimer Start = Warteuhr::Start();
         Brett().Uhr().Warten(Start, 0.05);
         QVERIFY(Start.nsecsElapsed() > 270'000'000);  // the outer wait returns after the inner one
         const double cpu = Prozesszeit_ms() - cpu0;
