@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "board/brettlayout.h"
+#include "common/twips.h"
+
 namespace tarvel {
 
 namespace {
@@ -22,8 +25,6 @@ const Name Namen[] = {
     {"lbl_oben", "Statuszeile"},
     {"cmd_Gag", "Spaßknopf"},
 };
-
-constexpr int Verlauf_Reihen = 7;
 }  // namespace
 
 void Namen_vergeben(QWidget* Brett) {
@@ -32,9 +33,9 @@ void Namen_vergeben(QWidget* Brett) {
         if (auto* w = Brett->findChild<QWidget*>(QString::fromUtf8(n.Element)))
             w->setAccessibleName(QString::fromUtf8(n.Text));
     // The rows are places, not turns: the history fills from the bottom, then scrolls.
-    for (int r = 1; r <= Verlauf_Reihen; ++r)
+    for (int r = 1; r <= layout::Verlauf_Reihen; ++r)
         for (int i = 1; i <= 3; ++i)
-            if (auto* w = Brett->findChild<QWidget*>(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(i)))
+            if (auto* w = Brett->findChild<QWidget*>(Elementname(QStringLiteral("Txt_Wurf_%1").arg(r), i)))
                 w->setAccessibleName(QStringLiteral("Verlauf Zeile %1, Würfel %2").arg(r).arg(i));
 }
 
