@@ -10,6 +10,7 @@
 #   command starts only once the launcher owns its name and hands out the bus's address;
 # - only the launcher started here is ended, and the command's exit status is this script's.
 set -euo pipefail
+source "$(dirname "$0")/process.sh"
 
 launcher=/usr/libexec/at-spi-bus-launcher
 [ "${1:-}" = -- ] && shift
@@ -28,12 +29,7 @@ unset AT_SPI_BUS_ADDRESS
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-a11y.XXXXXX")
 lpid=''
 stop_launcher() {
-  if [ -n "$lpid" ] && kill -0 "$lpid" 2>/dev/null; then
-    kill "$lpid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$lpid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$lpid" 2>/dev/null || true
-    wait "$lpid" 2>/dev/null || true
-  fi
+  end_process "$lpid"
   rm -rf "$work"
 }
 trap stop_launcher EXIT

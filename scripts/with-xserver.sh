@@ -15,6 +15,7 @@
 # - the server's log is kept and shown when anything fails; only the server started here is ended.
 # The command's exit status is this script's exit status.
 set -euo pipefail
+source "$(dirname "$0")/process.sh"
 
 screen=1280x1024x24
 if [ "${1:-}" = --screen ]; then screen=$2; shift 2; fi
@@ -27,12 +28,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-x.XXXXXX")
 xpid=''
 stop_server() {
-  if [ -n "$xpid" ] && kill -0 "$xpid" 2>/dev/null; then
-    kill "$xpid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$xpid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$xpid" 2>/dev/null || true
-    wait "$xpid" 2>/dev/null || true
-  fi
+  end_process "$xpid"
   rm -rf "$work"
 }
 trap stop_server EXIT
