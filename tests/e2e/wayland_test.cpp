@@ -1,0 +1,217 @@
+// The game as a native Wayland client, under the headless compositor of scripts/with-wayland.sh:
+// - the program itself maps its window with the board's 750 x 487 pixels under the menu bar, and
+//   every pixel of both is what the board draws offscreen, where the board's pixel tests hold it
+//   against the layout; a title bar and a border surround them;
+// - it tells the compositor that its size is fixed (minimum = maximum), and the title bar that Qt
+//   draws has a close box (and, in Qt 6.4, also maximise and minimise boxes, which it draws always);
+// - maximising does not change its size, and "Beenden" (Alt+D, B) ends it with status 0, played
+//   from inside by wayland_spiel, since the compositor has no keyboard.
+// This program draws its reference offscreen; the games it starts run on the compositor.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+#include "board/brettlayout.h"
+#include "board/frm_tarvel.h"
+#include "common/schriften.h"
+#include "common/twips.h"
+
+using namespace tarvel;
+
+namespace {
+
+constexpr int Geduld_ms = 30'000;
+const QSize Brettgroesse(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe));
+
+QProcessEnvironment Spielumgebung() {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    return e;
+}
+
+// A picture of the whole compositor output, or a null image when weston-screenshooter fails.
+QImage Bildschirmfoto() {
+    QTemporaryDir Ordner;
+    QProcess Fotograf;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("XDG_PICTURES_DIR"), Ordner.path());  // where it writes, else the working folder
+    Fotograf.setProcessEnvironment(e);
+    Fotograf.setWorkingDirectory(Ordner.path());
+    Fotograf.start(QStringLiteral("weston-screenshooter"), {});
+    if (!Fotograf.waitForFinished(Geduld_ms) || Fotograf.exitCode() != 0) {
+        qWarning("weston-screenshooter: %s", Fotograf.readAllStandardError().constData());
+        return {};
+    }
+    const QStringList Bilder = QDir(Ordner.path()).entryList({QStringLiteral("wayland-screenshot-*.png")});
+    return Bilder.size() == 1 ? QImage(Ordner.filePath(Bilder.first())).convertToFormat(QImage::Format_RGB32)
+                              : QImage();
+}
+
+// Pixels of `Bild` in the rectangle at `Ort` that differ from `Soll`.
+int Abweichungen(const QImage& Bild, QPoint Ort, const QImage& Soll) {
+    int n = 0;
+    for (int y = 0; y < Soll.height(); ++y)
+        for (int x = 0; x < Soll.width(); ++x) n += Bild.pixel(Ort + QPoint(x, y)) != Soll.pixel(x, y);
+    return n;
+}
+
+// Where the window's client area (menu bar and board) lies on the screen: the place where the
+// board's four corners and the menu bar's first pixel show the reference's colours.
+std::optional<QPoint> Fenster_finden(const QImage& Bild, const QImage& Soll) {
+    const int w = Soll.width(), h = Soll.height();
+    const QPoint Ecken[] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {0, h - Brettgroesse.height()}};
+    for (int y = 0; y + h <= Bild.height(); ++y)
+        for (int x = 0; x + w <= Bild.width(); ++x) {
+            bool passt = true;
+            for (QPoint e : Ecken) passt = passt && Bild.pixel(QPoint(x, y) + e) == Soll.pixel(e);
+            if (passt) return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+// The close, maximise and minimise boxes in the right quarter of the title bar: groups of
+// columns that hold anything but the bar's own colour.
+int Knoepfe_in_Titelleiste(const QImage& Bild, const QRect& Leiste, QRgb Grund) {
+    int Gruppen = 0;
+    bool in_Gruppe = false;
+    for (int x = Leiste.left() + Leiste.width() * 3 / 4; x <= Leiste.right(); ++x) {
+        bool gezeichnet = false;
+        for (int y = Leiste.top(); y <= Leiste.bottom(); ++y) gezeichnet = gezeichnet || Bild.pixel(x, y) != Grund;
+        if (gezeichnet && !in_Gruppe) ++Gruppen;
+        in_Gruppe = gezeichnet;
+    }
+    return Gruppen;
+}
+
+// The last (WIDTH, HEIGHT) of a request in the client's protocol log (WAYLAND_DEBUG=client).
+QSize Letzte_Groesse(const QString& Protokoll, const QString& Anfrage) {
+    QSize s;
+    QRegularExpressionMatchIterator i =
+        QRegularExpression("-> xdg_toplevel@\\d+\\." + Anfrage + "\\((\\d+), (\\d+)\\)").globalMatch(Protokoll);
+    while (i.hasNext()) {
+        const QRegularExpressionMatch m = i.next();
+        s = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return s;
+}
+
+}  // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fensterWieOffscreen() {
+        // The reference: the window's client area as the board shows it offscreen (the prompt
+        // and the emblem come with the first showing).
+        Schriften_einrichten();
+        frm_Tarvel Vorbild;
+        Vorbild.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Vorbild));
+        const QImage Soll = Vorbild.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(Soll.width(), Brettgroesse.width());
+        const int Menue = Soll.height() - Brettgroesse.height();
+        QVERIFY2(Menue > 0, "no room for the menu bar");
+
+        QProcess Spiel;
+        QProcessEnvironment e = Spielumgebung();
+        e.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));  // the requests, on stderr
+        Spiel.setProcessEnvironment(e);
+        Spiel.start(QStringLiteral(TARVEL_PROGRAMM), {});
+        QVERIFY2(Spiel.waitForStarted(), qPrintable(Spiel.errorString()));
+        const auto Ende = qScopeGuard([&] {
+            Spiel.terminate();
+            if (!Spiel.waitForFinished(Geduld_ms)) Spiel.kill();
+            Spiel.waitForFinished();
+        });
+
+        // Until the window is on the screen and fully drawn.
+        QImage Bild;
+        std::optional<QPoint> Ort;
+        QElapsedTimer Uhr;
+        Uhr.start();
+        while (true) {
+            QVERIFY2(Spiel.state() == QProcess::Running, "the game ended before its window appeared");
+            Bild = Bildschirmfoto();
+            QVERIFY2(!Bild.isNull(), "weston-screenshooter took no picture");
+            Ort = Fenster_finden(Bild, Soll);
+            if (Ort && Abweichungen(Bild, *Ort, Soll) == 0) break;
+            if (Uhr.elapsed() > Geduld_ms) {
+                Bild.save(QDir::temp().filePath(QStringLiteral("tarvel-wayland.png")));
+                Soll.save(QDir::temp().filePath(QStringLiteral("tarvel-wayland-soll.png")));
+                QFAIL(Ort ? qPrintable(QStringLiteral("the window at (%1, %2) differs from the offscreen board in %3 "
+                                                      "pixels (screenshot and reference in the temporary folder: "
+                                                      "tarvel-wayland*.png)")
+                                           .arg(Ort->x())
+                                           .arg(Ort->y())
+                                           .arg(Abweichungen(Bild, *Ort, Soll)))
+                          : "no window showing the board on the screen within 30 s");
+            }
+            QTest::qWait(100);
+        }
+        const QRect Innen(*Ort, Soll.size());
+        qInfo("client area %d x %d at (%d, %d), menu bar %d px", Innen.width(), Innen.height(), Innen.x(), Innen.y(),
+              Menue);
+
+        // Known colours on the screen itself, in the board's twips: the background and each area.
+        const QPoint Brett = Innen.topLeft() + QPoint(0, Menue);
+        QCOMPARE(QColor(Bild.pixel(Brett + QPoint(2, 2))), layout::Hintergrund);
+        for (const layout::Form& f : layout::Formen)
+            QCOMPARE(QColor(Bild.pixel(Brett + QPoint(Px(f.Links) + 2, Px(f.Oben) + 2))), f.Fuellung);
+
+        // The decoration: a title bar above the menu bar and a border round the rest, in one colour.
+        const QRgb Rahmen = Bild.pixel(Innen.left() + 2, Innen.top() - 1);
+        int Titel = 0;
+        while (Innen.top() - Titel - 1 >= 0 && Bild.pixel(Innen.left() + 2, Innen.top() - Titel - 1) == Rahmen) ++Titel;
+        QVERIFY2(Titel >= 20, qPrintable(QStringLiteral("a title bar of %1 px").arg(Titel)));
+        QCOMPARE(Bild.pixel(Innen.left() - 1, Innen.center().y()), Rahmen);
+        QCOMPARE(Bild.pixel(Innen.right() + 1, Innen.center().y()), Rahmen);
+        QCOMPARE(Bild.pixel(Innen.center().x(), Innen.bottom() + 1), Rahmen);
+        const int Knoepfe = Knoepfe_in_Titelleiste(Bild, QRect(Innen.left(), Innen.top() - Titel, Innen.width(), Titel), Rahmen);
+        QVERIFY2(Knoepfe >= 1, "no close box in the title bar");
+        QEXPECT_FAIL("", "Qt 6.4's own title bar (bradient) draws maximise and minimise boxes on every window", Continue);
+        QCOMPARE(Knoepfe, 1);
+
+        // What the compositor was told: the title, the desktop id, and a size it cannot change.
+        Spiel.terminate();
+        QVERIFY(Spiel.waitForFinished(Geduld_ms));
+        const QString Protokoll = QString::fromLocal8Bit(Spiel.readAllStandardError());
+        QVERIFY(Protokoll.contains(QLatin1String("xdg_toplevel@")));
+        QVERIFY(Protokoll.contains(QRegularExpression(R"(-> xdg_toplevel@\d+\.set_title\("Tarvel"\))")));
+        QVERIFY(Protokoll.contains(QRegularExpression(R"(-> xdg_toplevel@\d+\.set_app_id\("de\.tarvel\.Tarvel"\))")));
+        QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_min_size")), Soll.size());
+        QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_max_size")), Soll.size());
+    }
+
+    void maximiertUndBeendet() {
+        QProcess Spiel;
+        Spiel.setProcessEnvironment(Spielumgebung());
+        Spiel.start(QStringLiteral(WAYLAND_SPIEL), {});
+        QVERIFY2(Spiel.waitForStarted(), qPrintable(Spiel.errorString()));
+        const bool Geendet = Spiel.waitForFinished(Geduld_ms);
+        if (!Geendet) Spiel.kill();
+        Spiel.waitForFinished();
+        const QString Ausgabe = QString::fromLocal8Bit(Spiel.readAllStandardOutput());
+        const QString Fehler = QString::fromLocal8Bit(Spiel.readAllStandardError());
+        qInfo("%s", qPrintable(Ausgabe.trimmed()));
+        QVERIFY2(Geendet, qPrintable("the game did not end\n" + Fehler));
+        QCOMPARE(Spiel.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(Spiel.exitCode() == 0, qPrintable(QStringLiteral("status %1\n%2").arg(Spiel.exitCode()).arg(Fehler)));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The games it starts get the compositor (Spielumgebung); this program itself stays offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    WaylandTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "wayland_test.moc"
