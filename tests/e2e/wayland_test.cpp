@@ -174,6 +174,7 @@ private slots:
         QCOMPARE(Bild.pixel(Innen.right() + 1, Innen.center().y()), Rahmen);
         QCOMPARE(Bild.pixel(Innen.center().x(), Innen.bottom() + 1), Rahmen);
         const int Knoepfe = Knoepfe_in_Titelleiste(Bild, QRect(Innen.left(), Innen.top() - Titel, Innen.width(), Titel), Rahmen);
+        qInfo("title bar %d px with %d boxes", Titel, Knoepfe);
         QVERIFY2(Knoepfe >= 1, "no close box in the title bar");
         QEXPECT_FAIL("", "Qt 6.4's own title bar (bradient) draws maximise and minimise boxes on every window", Continue);
         QCOMPARE(Knoepfe, 1);
@@ -189,10 +190,17 @@ private slots:
         QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_max_size")), Soll.size());
     }
 
-    void maximiertUndBeendet() {
+    void beendenEndetMitStatusNull_data() {
+        QTest::addColumn<bool>("Maximiert");
+        QTest::addRow("gleich") << false;
+        QTest::addRow("nach Maximieren") << true;
+    }
+
+    void beendenEndetMitStatusNull() {
+        QFETCH(bool, Maximiert);
         QProcess Spiel;
         Spiel.setProcessEnvironment(Spielumgebung());
-        Spiel.start(QStringLiteral(WAYLAND_SPIEL), {});
+        Spiel.start(QStringLiteral(WAYLAND_SPIEL), Maximiert ? QStringList{QStringLiteral("maximieren")} : QStringList{});
         QVERIFY2(Spiel.waitForStarted(), qPrintable(Spiel.errorString()));
         const bool Geendet = Spiel.waitForFinished(Geduld_ms);
         if (!Geendet) Spiel.kill();
@@ -201,6 +209,11 @@ private slots:
         const QString Fehler = QString::fromLocal8Bit(Spiel.readAllStandardError());
         qInfo("%s", qPrintable(Ausgabe.trimmed()));
         QVERIFY2(Geendet, qPrintable("the game did not end\n" + Fehler));
+        if (Maximiert) {
+            QEXPECT_FAIL("", "Qt 6.4 asks to maximise a window of fixed size and keeps its size, "
+                             "which weston answers by closing the connection", Abort);
+            QVERIFY2(!Fehler.contains(QLatin1String("does not match the configured maximized state")), qPrintable(Fehler));
+        }
         QCOMPARE(Spiel.exitStatus(), QProcess::NormalExit);
         QVERIFY2(Spiel.exitCode() == 0, qPrintable(QStringLiteral("status %1\n%2").arg(Spiel.exitCode()).arg(Fehler)));
     }
