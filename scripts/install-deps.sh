@@ -10,6 +10,10 @@ packages=(
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
   xvfb xdotool                        # real-window tests and measurements (scripts/with-xserver.sh)
   libxcb1-dev                         # tests click a window's close box through the X server
+  # The game as a native Wayland client (qt6-wayland: Qt's platform plugin) under a headless
+  # compositor with screenshots (weston: also weston-info and weston-screenshooter;
+  # scripts/with-wayland.sh).
+  qt6-wayland weston
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
   # Screen-reader tests (scripts/with-a11y-bus.sh): a private session bus (dbus-run-session,
