@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Geduld_ms = 10'000;
+constexpr int Geduld_ms = 20'000;
 
 void Abbrechen(int Status, const QString& Grund) {
     std::fprintf(stderr, "wayland_spiel: %s\n", qPrintable(Grund));

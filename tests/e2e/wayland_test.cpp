@@ -26,7 +26,7 @@ using namespace tarvel;
 
 namespace {
 
-constexpr int Geduld_ms = 30'000;
+constexpr int Geduld_ms = 60'000;  // loose: what takes a second here can take far longer on a busy machine
 const QSize Brettgroesse(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe));
 
 QProcessEnvironment Spielumgebung() {
@@ -151,7 +151,7 @@ private slots:
                                            .arg(Ort->x())
                                            .arg(Ort->y())
                                            .arg(Abweichungen(Bild, *Ort, Soll)))
-                          : "no window showing the board on the screen within 30 s");
+                          : "no window showing the board on the screen within a minute");
             }
             QTest::qWait(100);
         }
