@@ -26,9 +26,10 @@ if [ "${1:-}" = --size ]; then size=$2; shift 2; fi
 [ "${1:-}" = -- ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [--size WxH] -- COMMAND [ARGS...]" >&2; exit 2; }
 [[ "$size" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "with-wayland: --size wants WxH, not $size" >&2; exit 2; }
-for tool in weston weston-info; do
-  command -v "$tool" >/dev/null || { echo "with-wayland: $tool is missing (scripts/install-deps.sh installs weston)" >&2; exit 2; }
-done
+command -v weston >/dev/null || { echo "with-wayland: weston is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
+# The client that shows the compositor answers: weston-info (weston up to 10), or its successor.
+probe=$(command -v wayland-info || command -v weston-info) ||
+  { echo "with-wayland: neither wayland-info nor weston-info is there (weston 10 brings weston-info)" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-wl.XXXXXX")   # mode 0700, as mktemp makes it
 wpid=''
@@ -57,7 +58,7 @@ wpid=$!
 # that it also answers. A compositor that dies on the way ends the wait at once.
 connected=false
 for _ in $(seq 300); do
-  if [ -S "$work/$WAYLAND_DISPLAY" ] && weston-info >/dev/null 2>&1; then connected=true; break; fi
+  if [ -S "$work/$WAYLAND_DISPLAY" ] && "$probe" >/dev/null 2>&1; then connected=true; break; fi
   kill -0 "$wpid" 2>/dev/null || break
   sleep 0.1
 done
