@@ -9,7 +9,8 @@
 #   none on a bare machine) and a socket name of its own, so runs never meet a desktop's
 #   compositor or one another;
 # - --debug offers the screenshot protocol, so the command can take pictures with
-#   weston-screenshooter (it writes wayland-screenshot-<date>_<time>.png into its working folder);
+#   weston-screenshooter (it writes wayland-screenshot-<date>_<time>.png into $XDG_PICTURES_DIR,
+#   else into its working folder);
 # - --idle-time=0: nobody touches this desktop, and it must not fade to black after five minutes;
 # - --no-config: a user's weston.ini must not change what the tests see;
 # - the command runs only after a real client has connected and left again;
@@ -26,6 +27,7 @@ if [ "${1:-}" = --size ]; then size=$2; shift 2; fi
 [ "${1:-}" = -- ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [--size WxH] -- COMMAND [ARGS...]" >&2; exit 2; }
 [[ "$size" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "with-wayland: --size wants WxH, not $size" >&2; exit 2; }
+width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
 command -v weston >/dev/null || { echo "with-wayland: weston is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
 # The client that shows the compositor answers: weston-info (weston up to 10), or its successor.
 probe=$(command -v wayland-info || command -v weston-info) ||
@@ -50,7 +52,7 @@ show_log() {
 export XDG_RUNTIME_DIR="$work"
 export WAYLAND_DISPLAY=tarvel
 weston --backend=headless-backend.so --use-pixman --no-config --idle-time=0 --debug \
-       --width="${BASH_REMATCH[1]}" --height="${BASH_REMATCH[2]}" \
+       --width="$width" --height="$height" \
        --socket="$WAYLAND_DISPLAY" --log="$work/weston.log" </dev/null >/dev/null 2>&1 &
 wpid=$!
 
