@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 ziel=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-zweimal.XXXXXX")
 trap 'rm -rf "$ziel"' EXIT
 
-# Any fixed time will do; the release date's noon is as good as another.
+# Any fixed time will do.
 export SOURCE_DATE_EPOCH=1765627200
 for b in "$bau" "$anderer_bau"; do
   n=$((${n:-0} + 1))
