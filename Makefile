@@ -8,7 +8,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
+# Only the game and what it is made of: no test, measurement or packaging tool.
+run: deps
+	cmake --preset default
+	cmake --build --preset default --target tarvel
 	./build/default/app/tarvel
 
 test: build
@@ -23,10 +26,12 @@ asan: deps
 package: build
 	cmake --build --preset default --target package
 
-bench: build
+# The measurements and the screenshot tool are built only on request (TARVEL_WERKZEUGE): each
+# script switches them on and builds what it runs.
+bench: deps
 	bash scripts/bench/bench.sh
 
-screenshots: build
+screenshots: deps
 	bash scripts/screenshots.sh
 
 clean:

@@ -1,24 +1,27 @@
-// Writes the program's symbol for the icon theme: PNGs at the theme's usual sizes and the
+// Writes the program's symbol for the icon theme: PNGs at the sizes it is given and the
 // scalable SVG, all from the drawing that the window icon uses. Runs at build time, offscreen.
 //
-//   tarvel_symbole ID FOLDER   ->  FOLDER/NxN/apps/ID.png, FOLDER/scalable/apps/ID.svg
+//   tarvel_symbole ID FOLDER N...   ->  FOLDER/NxN/apps/ID.png, FOLDER/scalable/apps/ID.svg
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "board/tarvel_symbol.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication App(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ID FOLDER\n", argv[0]);
+    QList<int> Groessen;  // toInt() gives 0 for what is no number
+    for (int i = 3; i < argc; ++i) Groessen.append(QByteArray(argv[i]).toInt());
+    if (Groessen.isEmpty() || *std::min_element(Groessen.begin(), Groessen.end()) <= 0) {
+        std::fprintf(stderr, "usage: %s ID FOLDER SIZE...\n", argv[0]);
         return 2;
     }
     const QString Id = QString::fromLocal8Bit(argv[1]);
     const QDir Ziel(QString::fromLocal8Bit(argv[2]));
     bool ok = true;
-    for (int Groesse : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int Groesse : Groessen) {
         const QString Ordner = QStringLiteral("%1x%1/apps").arg(Groesse);
         ok = Ziel.mkpath(Ordner) && tarvel::Symbol_Bild(Groesse).save(Ziel.filePath(Ordner + "/" + Id + ".png")) && ok;
     }

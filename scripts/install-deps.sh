@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build   # compiler and build
-  qt6-base-dev                        # Qt 6 Widgets and Qt Test
+  qt6-base-dev                        # Qt 6 Widgets (the game) and Qt Test (the tests)
   qt6-translations-l10n               # Qt's own texts (context menus) in German
   libgtest-dev                        # engine tests
   fonts-liberation2 fonts-dejavu-core # faces for "MS Sans Serif" and "Small Fonts"
@@ -16,6 +16,8 @@ packages=(
   qt6-wayland weston
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
+  devscripts                          # hardening-check: the packaged program hardened as Debian's own
+  locales                             # a German locale for the software-centre search test (built in a temp folder)
   # Screen-reader tests (scripts/with-a11y-bus.sh): a private session bus (dbus-run-session,
   # dbus-send), the AT-SPI accessibility bus and registry, and Debian's python3 bindings that
   # read the accessible tree as a screen reader does.

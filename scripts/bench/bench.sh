@@ -3,7 +3,7 @@
 #
 #   scripts/bench/bench.sh [runs]   (default 5)
 #
-# Start-up, memory and idle CPU: Tarvel and the bare Qt window of scripts/bench/floor/ in turns,
+# Start-up, memory and idle CPU: Tarvel and the bare Qt window of bench/floor/ in turns,
 # each start under an X server of its own, measured from outside by tarvel_fensteruhr; the
 # order alternates from round to round, so that neither always follows the other. Start-up
 # varies most from start to start (other work on the machine), so it has five times as many
@@ -15,6 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-5}
 bin=build/default
+cmake --preset default -DTARVEL_WERKZEUGE=ON >/dev/null  # the measuring programs in bench/
 cmake --build --preset default --target tarvel tarvel_floor tarvel_fensteruhr tarvel_zug tarvel_engine_bench >/dev/null
 export QT_QPA_PLATFORM=xcb
 
@@ -31,25 +32,25 @@ measure() {
   fi
 }
 
-declare -A program=([tarvel]=$bin/app/tarvel [floor]=$bin/scripts/bench/floor/tarvel_floor)
+declare -A program=([tarvel]=$bin/app/tarvel [floor]=$bin/bench/floor/tarvel_floor)
 for ((i = 1; i <= runs; ++i)); do
   echo "bench: round $i of $runs" >&2
   order=(floor tarvel)
   ((i % 2 == 0)) && order=(tarvel floor)
-  for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" "${program[$p]}"; done
+  for p in "${order[@]}"; do measure "$p" "$bin/bench/tarvel_fensteruhr" "${program[$p]}"; done
 done
 echo "bench: starts alone" >&2
 for ((i = 1; i <= 5 * runs; ++i)); do
   order=(floor tarvel)
   ((i % 2 == 0)) && order=(tarvel floor)
-  for p in "${order[@]}"; do measure "$p" "$bin/scripts/bench/tarvel_fensteruhr" --nur-start "${program[$p]}"; done
+  for p in "${order[@]}"; do measure "$p" "$bin/bench/tarvel_fensteruhr" --nur-start "${program[$p]}"; done
 done
 # The turns one run after the other, as a player plays them. (A turn that follows seconds of
 # idleness, as in the rounds above, can cost more: an idle virtual processor wakes slowly.)
 echo "bench: turns" >&2
-for ((i = 1; i <= runs; ++i)); do measure zug "$bin/scripts/bench/tarvel_zug" 2; done
+for ((i = 1; i <= runs; ++i)); do measure zug "$bin/bench/tarvel_zug" 2; done
 echo "bench: the rules" >&2
-"$bin/scripts/bench/tarvel_engine_bench" --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true \
+"$bin/bench/tarvel_engine_bench" --benchmark_repetitions="$runs" --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/engine" 2>/dev/null
 
 # The values of key=... from every line of a file, one a line.
