@@ -34,7 +34,7 @@ class Mitschrift:
     def marke_ans_ende(self):
         self.marke = os.path.getsize(self.pfad)
 
-    def erwarten(self, was, *muster, sekunden=30):
+    def erwarten(self, was, *muster, sekunden=20):
         """Waits until every pattern (a regular expression) has been spoken, one after another,
         since the mark; moves the mark past the last. Returns the matches."""
         ende = time.monotonic() + sekunden
@@ -87,6 +87,11 @@ class Spieler:
 def feld(name, beschreibung):
     """What Orca says when a field gets the focus: its caption and role, then its description."""
     return [woertlich(f"{name} push button."), woertlich(beschreibung)]
+
+
+def zahl(wert):
+    """A number spoken whole: not a part of a longer one."""
+    return rf"(?<!\d){wert}(?!\d)"
 
 
 def spielen(programm, m):
