@@ -51,11 +51,16 @@ show_logs() {
   echo "----" >&2
 }
 
-# wait_for SECONDS WHAT COMMAND...: asks COMMAND every tenth of a second until it succeeds.
+# wait_for SECONDS PID WHAT COMMAND...: asks COMMAND every tenth of a second until it succeeds;
+# fails at once if the process PID that should bring it about has ended.
 wait_for() {
-  local seconds=$1 what=$2; shift 2
+  local seconds=$1 pid=$2 what=$3; shift 3
   for _ in $(seq $((seconds * 10))); do
     "$@" >/dev/null 2>&1 && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      show_logs "$what: it ended"
+      exit 1
+    fi
     sleep 0.1
   done
   show_logs "$what within $seconds s"
@@ -73,7 +78,7 @@ gesprochen="$work/gesprochen.txt"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # Openbox names the desktops on the root window once it manages the screen.
-wait_for 30 "openbox did not take over the screen" xdotool get_num_desktops
+wait_for 30 "$wm_pid" "openbox did not take over the screen" xdotool get_num_desktops
 
 # libao reads its default driver from ~/.libao; the null driver plays nothing and never blocks.
 echo default_driver=null >"$HOME/.libao"
@@ -102,7 +107,7 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-di
   --log-level 3 --communication-method unix_socket --socket-path "$socket" \
   --pid-file "$work/speechd.pid" >"$work/speechd/stdout.log" 2>&1 &
 sd_pid=$!
-wait_for 30 "speech-dispatcher did not open its socket" test -S "$socket"
+wait_for 30 "$sd_pid" "speech-dispatcher did not open its socket" test -S "$socket"
 export SPEECHD_ADDRESS="unix_socket:$socket"
 
 # Orca: its default settings (speech on, through speech-dispatcher), in a directory of its own,
@@ -112,7 +117,7 @@ LC_ALL=C.UTF-8 LANGUAGE='' GSETTINGS_BACKEND=memory \
   >"$work/orca.out" 2>&1 </dev/null &
 orca_pid=$!
 export TARVEL_GESPROCHEN="$gesprochen" TARVEL_ORCA_LOG="$work/orca.log"
-wait_for 60 "Orca did not say that it is on" grep -q "Screen reader on" "$gesprochen"
+wait_for 60 "$orca_pid" "Orca did not say that it is on" grep -q "Screen reader on" "$gesprochen"
 
 status=0
 "$@" || status=$?
