@@ -28,7 +28,7 @@ void Fokusrahmen_zeichnen(QPainter& p, const QRect& r, const QColor& Farbe) {
 }
 }  // namespace
 
-Farbknopf::Farbknopf(QWidget* parent) : QPushButton(parent) {}
+Farbknopf::Farbknopf(QWidget* parent) : Knopf(parent) {}
 
 void Farbknopf::Farbe_setzen(const QColor& Farbe) {
     if (Farbe == Grundfarbe) return;
@@ -57,7 +57,7 @@ void Farbknopf::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    QPushButton::keyPressEvent(e);
+    Knopf::keyPressEvent(e);
 }
 
 void Farbknopf::paintEvent(QPaintEvent*) {

@@ -4,11 +4,12 @@
 // board needs the exact colours it names.
 
 #include <QColor>
-#include <QPushButton>
+
+#include "board/knopf.h"
 
 namespace tarvel {
 
-class Farbknopf : public QPushButton {
+class Farbknopf : public Knopf {
     Q_OBJECT
 public:
     explicit Farbknopf(QWidget* parent = nullptr);

@@ -8,12 +8,18 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <type_traits>
+#include <utility>
 
+#include "board/ansager.h"
 #include "board/brettflaeche.h"
 #include "board/brettlayout.h"
 #include "board/farbknopf.h"
+#include "board/knopf.h"
+#include "board/schnittstellen.h"
 #include "board/spielbrett.h"
 #include "board/statistik.h"
 #include "board/tarvel_symbol.h"
@@ -58,9 +64,13 @@ void Schriftfarbe_setzen(QWidget* w, const QColor& Farbe) {
 }
 
 // Shows an information window, creating it on first use or after its close box destroyed it.
+// The board watches it, to take the focus back when it closes.
 template <typename Fenster>
-void Zeigen(QPointer<Fenster>& Zeiger) {
-    if (!Zeiger) Zeiger = new Fenster();
+void Zeigen(QPointer<Fenster>& Zeiger, QObject& Brett) {
+    if (!Zeiger) {
+        Zeiger = new Fenster();
+        Zeiger->installEventFilter(&Brett);
+    }
     Zeiger->show();
     Zeiger->raise();
     Zeiger->activateWindow();
@@ -70,6 +80,8 @@ void Zeigen(QPointer<Fenster>& Zeiger) {
 frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     : Spiel_(*this, std::move(Zufall)),
       Flaeche_(std::make_unique<Brettflaeche>(layout::Zeichenbereich(), devicePixelRatioF(), layout::Hintergrund)) {
+    // Before the first control: Qt keeps the accessible interface it made first for a widget.
+    Schnittstellen_einrichten();
     setObjectName(QStringLiteral("frm_Tarvel"));
     setWindowTitle(Titel);
     setWindowIcon(Tarvel_Symbol());
@@ -80,6 +92,8 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     Hintergrund_setzen(Brett, QPalette::Window, layout::Hintergrund);
     setCentralWidget(Brett);
     connect(Brett, &Spielbrett::Freie_Flaeche_geklickt, this, &frm_Tarvel::Infofenster_verbergen);
+    // Not on the board itself, whose children are its controls.
+    Ansager_ = new Ansager(this);
 
     Steuerelemente_bauen();
     Menue_bauen();
@@ -122,17 +136,24 @@ void frm_Tarvel::Felder_bauen() {
         Knopf->setToolTip(Name(Felder[k].Tooltip));
         Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
         Knopf->setGeometry(layout::Knopf_Rechteck(k));
-        connect(Knopf, &QPushButton::clicked, this, [this, f] { Spiel_.Jeton_setzen(f); });
+        connect(Knopf, &QPushButton::clicked, this, [this, f] {
+            Spiel_.Jeton_setzen(f);
+            Einsatz_ansagen(f);
+        });
         connect(Knopf, &Farbknopf::Maustaste_gedrueckt, this, [this, f](Qt::MouseButton Taste) {
             const Maustaste m = Taste == Qt::RightButton    ? Maustaste::Rechts
                                 : Taste == Qt::LeftButton   ? Maustaste::Links
                                 : Taste == Qt::MiddleButton ? Maustaste::Mitte
                                                             : Maustaste::Andere;
             Spiel_.Jeton_entfernen(f, m);
+            // The left button's press is the start of a click, which speaks for itself.
+            if (m == Maustaste::Rechts) Einsatz_ansagen(f);
         });
         // Delete and Backspace take a chip off under the right button's rules.
-        connect(Knopf, &Farbknopf::Loeschtaste_gedrueckt, this,
-                [this, f] { Spiel_.Jeton_entfernen(f, Maustaste::Rechts); });
+        connect(Knopf, &Farbknopf::Loeschtaste_gedrueckt, this, [this, f] {
+            Spiel_.Jeton_entfernen(f, Maustaste::Rechts);
+            Einsatz_ansagen(f);
+        });
         Feldknoepfe[k] = Knopf;
     }
 }
@@ -156,7 +177,12 @@ void frm_Tarvel::Steuerelemente_bauen() {
                 w = t;
                 break;
             }
-            case layout::Art::Knopf: w = new QPushButton(Name(s.Beschriftung), Brett); break;
+            case layout::Art::Knopf: {
+                auto* k = new Knopf(Brett);
+                k->setText(Name(s.Beschriftung));
+                w = k;
+                break;
+            }
             case layout::Art::Farbknopf: {
                 auto* k = new Farbknopf(Brett);
                 k->Farbe_setzen(*s.Grund);
@@ -203,7 +229,14 @@ void frm_Tarvel::Steuerelemente_bauen() {
     cmd_Gag->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order, but Fokus_Gag can reach it
     connect(cmd_Gag, &QPushButton::clicked, this, &frm_Tarvel::Gag_blinken);
     connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] { Spiel_.Spielzug(); });
-    connect(cmd_loesch, &QPushButton::clicked, this, [this] { Spiel_.Einsaetze_loeschen(); });
+    // Rolls from anywhere on the board. Alt and a letter, as a button's access key would be, but
+    // not shown in the caption, which keeps its look; screen readers name it with the button.
+    // Space and Return stay with the focused control, so the joke button keeps its protection.
+    cmd_Wuerfeln->setShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
+    connect(cmd_loesch, &QPushButton::clicked, this, [this] {
+        Spiel_.Einsaetze_loeschen();
+        if (!Spiel_.Zug_laeuft()) Ansager_->Ansagen(Loeschansage());
+    });
 
     Statistik_ = std::make_unique<Statistik>(*Flaeche_, lbl_scala, txt_Spiel_Nr, Txt_Wurf);
     Namen_vergeben(Brett);
@@ -254,15 +287,32 @@ QLabel* frm_Tarvel::Feldetikett(Feld f) const { return Feldetiketten[Feldnummer(
 // A message from the rules is announced every time, also the same one again ("Einsatz zu
 // hoch" twice): the player asked for something and hears why it did not happen. The prompt
 // comes back at every repaint and after every turn; it is announced only when it replaces
-// another text, and the title blink, mere decoration, is never announced.
+// another text (not the empty line of a window just opened), and the title blink, mere
+// decoration, is never announced.
 void frm_Tarvel::Ansage(std::string_view Text) {
     lbl_oben->setText(Name(Text));
-    Ansagen(lbl_oben, lbl_oben->text());
+    Statuszeile_ansagen(lbl_oben->text());
 }
 
 void frm_Tarvel::Ansage_zeigen() {
     lbl_oben->setText(Aufforderung);
-    if (lbl_oben->accessibleDescription() != Aufforderung) Ansagen(lbl_oben, Aufforderung);
+    const QString Bisher = lbl_oben->accessibleDescription();
+    if (Bisher.isEmpty())
+        lbl_oben->setAccessibleDescription(Aufforderung);
+    else if (Bisher != Aufforderung)
+        Statuszeile_ansagen(Aufforderung);
+}
+
+void frm_Tarvel::Statuszeile_ansagen(const QString& Text) {
+    lbl_oben->setAccessibleDescription(Text);
+    Ansager_->Ansagen(Text);
+}
+
+void frm_Tarvel::Einsatz_ansagen(Feld f) {
+    // While a turn runs the rules ignore chips, and nothing changed. A chip refused because the
+    // field is full changes nothing either, but the player asked, and hears the full bet.
+    if (Spiel_.Zug_laeuft()) return;
+    Ansager_->Ansagen(Feldansage(Felder[Feldnummer(f)], Spiel_.Werte().Einsatz_Feld[f]));
 }
 
 void frm_Tarvel::Feld_zeigen(Feld f) {
@@ -271,12 +321,19 @@ void frm_Tarvel::Feld_zeigen(Feld f) {
     const bool Gesetzt = Spiel_.Werte().Gesetzt[f] == 1;
     Feldknoepfe[k]->Farbe_setzen(Gesetzt ? layout::Einsatzfarbe : QColor());
     Feldetiketten[k]->setText(Gesetzt ? Dezimal(Einsatz) : QString());
-    Feldknoepfe[k]->setAccessibleDescription(Feldbeschreibung(Felder[k], Einsatz));
+    // A new game shows all 35 fields: only those that change add to a screen reader's queue.
+    const QString Beschreibung = Feldbeschreibung(Felder[k], Einsatz);
+    if (Feldknoepfe[k]->accessibleDescription() != Beschreibung) Feldknoepfe[k]->setAccessibleDescription(Beschreibung);
 }
 
 void frm_Tarvel::Einsatz_zeigen() { txt_Einsatz->setText(Dezimal(Spiel_.Werte().Einsatz)); }
 void frm_Tarvel::Gewinn_zeigen() { txt_Gewinn->setText(Dezimal(Spiel_.Werte().Gewinn)); }
-void frm_Tarvel::Kredit_zeigen() { txt_Kredit->setText(Dezimal(Spiel_.Werte().Kredit)); }
+void frm_Tarvel::Kredit_zeigen() {
+    txt_Kredit->setText(Dezimal(Spiel_.Werte().Kredit));
+    // The first credit shown after the dice landed ends the turn: what it brought, what is left.
+    // A new game that follows (the bank broken) shows its credit again and says so itself.
+    if (std::exchange(Zug_offen, false)) Ansager_->Ansagen(Ergebnisansage(Spiel_.Werte().Gewinn, Spiel_.Werte().Kredit));
+}
 
 void frm_Tarvel::Spiel_Nr_zeigen() {
     const std::int32_t n = Spiel_.Werte().Spiel_Nr;
@@ -287,9 +344,9 @@ void frm_Tarvel::Wurf_zeigen(const Wurf& Wurf_alt, const Wurf& Wurf_neu) {
     Wurf_zeichnen(*Flaeche_, Wurf_alt, Wurf_neu, lbl_w);
     for (QLabel* l : lbl_w) l->setAccessibleDescription(l->text());
     // Announced as the dice land, when a sighted player sees them: the field flashes and the
-    // title blink that follow say nothing, and the speech has their time before the focus
-    // moves to the joke button (a focus change cuts a screen reader short).
-    Ansagen(Brett, Wurfansage(Wurf_neu));
+    // title blink that follow say nothing, and the speech has their time.
+    Ansager_->Ansagen(Wurfansage(Wurf_neu));
+    Zug_offen = true;
     Brett->update();
 }
 
@@ -321,7 +378,12 @@ void frm_Tarvel::Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
     Brett->update();
 }
 
-void frm_Tarvel::Verlauf_leeren() { Statistik_->Verlauf_leeren(); }
+void frm_Tarvel::Verlauf_leeren() {
+    Statistik_->Verlauf_leeren();
+    // The last step of every new game: from the menu, after the bank was broken, or asked for
+    // during a turn and started after it. The window's first game goes unsaid.
+    if (isVisible()) Ansager_->Ansagen(Spielansage(Spiel_.Werte().Kredit));
+}
 void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
 
 // ---- the board's own events ----
@@ -356,10 +418,10 @@ std::array<QWidget*, 4> frm_Tarvel::Infofenster() const {
     return {Erwartungen.data(), Velto.data(), Regeln.data(), Werbung.data()};
 }
 
-void frm_Tarvel::Regeln_zeigen() { Zeigen(Regeln); }
-void frm_Tarvel::Velto_zeigen() { Zeigen(Velto); }
-void frm_Tarvel::Erwartungen_zeigen() { Zeigen(Erwartungen); }
-void frm_Tarvel::Werbung_zeigen() { Zeigen(Werbung); }
+void frm_Tarvel::Regeln_zeigen() { Zeigen(Regeln, *this); }
+void frm_Tarvel::Velto_zeigen() { Zeigen(Velto, *this); }
+void frm_Tarvel::Erwartungen_zeigen() { Zeigen(Erwartungen, *this); }
+void frm_Tarvel::Werbung_zeigen() { Zeigen(Werbung, *this); }
 
 bool frm_Tarvel::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose && windowHandle()->isExposed()) {
@@ -368,6 +430,15 @@ bool frm_Tarvel::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         // A tooltip or menu of ours that closes is no other window uncovering the board: the
         // status line keeps its message (the pixels come back from Qt's copy all the same).
         if (!Popups.Nur_unter_Popups(Freigelegt(Ereignis))) Neu_zeichnen();
+    }
+    if (Ereignis->type() == QEvent::Close && std::ranges::count(Infofenster(), Objekt) > 0 &&
+        static_cast<QWidget*>(Objekt)->isActiveWindow()) {
+        // An information window closed with the focus in it (Escape or its close box): the
+        // focus goes back to the board, once the window is gone, whichever window the window
+        // manager would pick.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) activateWindow();
+        });
     }
     return QMainWindow::eventFilter(Objekt, Ereignis);
 }

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace tarvel {
 
+class Ansager;
 class Brettflaeche;
 class Farbknopf;
 class Spielbrett;
@@ -82,12 +83,17 @@ private:
     void Tabfolge_setzen();
     void Zentrieren();
     std::array<QWidget*, 4> Infofenster() const;
+    // A chip was placed on `f` or taken off it, or refused: the player hears the field's bet.
+    void Einsatz_ansagen(Feld f);
+    // A text in the status line, spoken and kept as the line's description.
+    void Statuszeile_ansagen(const QString& Text);
 
     Warteuhr Uhr_;
     Spielstand Spiel_;
     std::unique_ptr<Brettflaeche> Flaeche_;
     std::unique_ptr<Statistik> Statistik_;
     Spielbrett* Brett = nullptr;
+    Ansager* Ansager_ = nullptr;
 
     std::array<Farbknopf*, Feld_Anzahl> Feldknoepfe{};  // in field-table order
     std::array<QLabel*, Feld_Anzahl> Feldetiketten{};
@@ -109,6 +115,7 @@ private:
     QPointer<frm_Werbung> Werbung;
 
     int Gag_Tiefe_ = 0;   // joke flashes running, one inside the other
+    bool Zug_offen = false;  // the dice have landed; the turn's result is still to be said
     QSize Zentriert_mit;  // the outer size the window was last centred with
     Popupspur Popups{*this};
 };

@@ -1,6 +1,5 @@
 #include "board/zugaenglichkeit.h"
 
-#include <QAccessible>
 #include <QWidget>
 
 #include "board/brettlayout.h"
@@ -48,19 +47,20 @@ QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz) {
         .arg(Einsatz);
 }
 
+QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz) {
+    return QStringLiteral("%1, gesetzt: %2")
+        .arg(QString::fromUtf8(Feld.Beschriftung.data(), static_cast<qsizetype>(Feld.Beschriftung.size())))
+        .arg(Einsatz);
+}
+
 QString Wurfansage(const Wurf& w) { return QStringLiteral("Wurf: %1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3)); }
 
-void Ansagen(QWidget* Quelle, const QString& Text) {
-    if (Quelle->accessibleDescription() != Text) {
-        Quelle->setAccessibleDescription(Text);  // sends the change itself
-    } else {
-        QAccessibleEvent Aenderung(Quelle, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&Aenderung);
-    }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent Ansage(Quelle, Text);
-    QAccessible::updateAccessibility(&Ansage);
-#endif
+QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit) {
+    return QStringLiteral("Gewinn: %1, Kredit: %2").arg(Gewinn).arg(Kredit);
 }
+
+QString Spielansage(std::int32_t Kredit) { return QStringLiteral("Neues Spiel, Kredit: %1").arg(Kredit); }
+
+QString Loeschansage() { return QStringLiteral("Einsätze gelöscht"); }
 
 }  // namespace tarvel

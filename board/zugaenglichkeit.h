@@ -20,13 +20,16 @@ void Namen_vergeben(QWidget* Brett);
 // "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 30".
 QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz);
 
-// "Wurf: 2, 8, 3"
+// What a screen reader says by itself (board/ansager.h):
+// a field's bet after a chip was placed, taken off or refused: "= 3, gesetzt: 20"
+QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz);
+// the throw as the dice land: "Wurf: 2, 8, 3"
 QString Wurfansage(const Wurf& w);
-
-// Tells assistive technology that `Quelle` has something new to say, also when it says the
-// same as last time. The control's name says what it is ("Statuszeile"), so the text becomes
-// its description and goes out as one description change, which a screen reader reads back;
-// Qt from 6.8 on also sends it as an announcement, spoken wherever the focus is.
-void Ansagen(QWidget* Quelle, const QString& Text);
+// the end of a turn: "Gewinn: 20, Kredit: 50010"
+QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit);
+// a new game: "Neues Spiel, Kredit: 50000"
+QString Spielansage(std::int32_t Kredit);
+// all bets cleared
+QString Loeschansage();
 
 }  // namespace tarvel

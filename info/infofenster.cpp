@@ -1,5 +1,7 @@
 #include "info/infofenster.h"
 
+#include <QShortcut>
+
 #include "common/twips.h"
 #include "common/schriften.h"
 
@@ -16,6 +18,10 @@ void Infofenster_einrichten(QWidget& Fenster, const QString& Name, const QString
     Fenster.setAttribute(Qt::WA_DeleteOnClose);
     Fenster.setFont(Standardschrift());
     Fenster.setFixedSize(Px(Breite_Twips), Px(Hoehe_Twips));
+    // Escape closes the window as its close box does. A shortcut comes before the key reaches
+    // the control with the focus, so the rules' text box, which drops keys, does not stop it.
+    auto* Schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), &Fenster);
+    QObject::connect(Schliessen, &QShortcut::activated, &Fenster, &QWidget::close);
 }
 
 }  // namespace tarvel

@@ -1,9 +1,15 @@
-// What a screen reader gets from the board: names, descriptions, and the events that make it
-// speak by itself, caught with an update handler in place of the platform's bridge.
+// What a screen reader gets from the board: names, descriptions, text boxes read whole, the
+// rolling key, and the notifications that make it speak by itself wherever the focus is, caught
+// with an update handler in place of the platform's bridge.
 #include <QAccessible>
+#include <QAction>
 #include <QExposeEvent>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
+#include <limits>
 
+#include "board/ansager.h"
 #include "brett_fixture.h"
 
 namespace tarvel::test {
@@ -16,20 +22,35 @@ struct Ereignis {
     QAccessible::Event Art;
     QObject* Quelle;
     QString Beschreibung;  // the source's description when the event went out
+    QString Gesagt;        // what a screen reader says of it: a notification's name, an announcement
     friend bool operator==(const Ereignis&, const Ereignis&) = default;
 };
 QList<Ereignis> Ereignisse;
 
 void Merken(QAccessibleEvent* e) {
     QAccessibleInterface* i = e->accessibleInterface();
-    Ereignisse << Ereignis{e->type(), e->object(), i ? i->text(QAccessible::Description) : QString()};
+    Ereignis n{e->type(), e->object(), i ? i->text(QAccessible::Description) : QString(), QString()};
+    if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+        n.Gesagt = i->text(QAccessible::Name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (e->type() == QAccessible::Announcement) n.Gesagt = static_cast<QAccessibleAnnouncementEvent*>(e)->message();
+#endif
+    Ereignisse << n;
 }
 
 QString Text(QWidget* w, QAccessible::Text Art) { return QAccessible::queryAccessibleInterface(w)->text(Art); }
 }  // namespace
 
+class ZugaenglichkeitTest;
+using Schritt = std::function<void(ZugaenglichkeitTest&)>;
+
+}  // namespace tarvel::test
+Q_DECLARE_METATYPE(tarvel::test::Schritt)
+namespace tarvel::test {
+
 class ZugaenglichkeitTest : public QObject {
     Q_OBJECT
+public:
     std::unique_ptr<Brett_mit_Wuerfeln> B;
     frm_Tarvel& Brett() { return *B->Brett; }
 
@@ -37,11 +58,18 @@ class ZugaenglichkeitTest : public QObject {
         B->Naechster_Wurf(w);
         B->Element<QPushButton>(QStringLiteral("cmd_Würfeln"))->click();
     }
-    // The descriptions that `Quelle` announced, in order.
-    QStringList Ansagen_von(QObject* Quelle) const {
+    // The descriptions that `Quelle` sent out, in order.
+    QStringList Beschreibungen_von(QObject* Quelle) const {
         QStringList Texte;
         for (const Ereignis& e : Ereignisse)
             if (e.Quelle == Quelle && e.Art == QAccessible::DescriptionChanged) Texte << e.Beschreibung;
+        return Texte;
+    }
+    // What a screen reader was told to say by itself, in order.
+    static QStringList Angesagt() {
+        QStringList Texte;
+        for (const Ereignis& e : Ereignisse)
+            if (!e.Gesagt.isEmpty()) Texte << e.Gesagt;
         return Texte;
     }
 
@@ -106,57 +134,206 @@ private slots:
         QCOMPARE(Text(k, QAccessible::Description), Anfang + "30");
         QTest::mouseClick(k, Qt::RightButton);
         QCOMPARE(Text(k, QAccessible::Description), Anfang + "20");
-        QCOMPARE(Ansagen_von(k), (QStringList{Anfang + "10", Anfang + "20", Anfang + "30", Anfang + "20"}));
+        QCOMPARE(Beschreibungen_von(k), (QStringList{Anfang + "10", Anfang + "20", Anfang + "30", Anfang + "20"}));
         B->Element<QPushButton>(QStringLiteral("cmd_loesch"))->click();
         QCOMPARE(Text(k, QAccessible::Description), Anfang + "0");
     }
 
-    void wurfWirdEinmalAngesagt() {
-        QTest::mouseClick(Brett().Feldknopf({Feldgruppe::MQ_1, 9}), Qt::LeftButton);
-        Ereignisse.clear();
-        Wuerfeln(Wurf{{2, 8, 3}});
-        QCOMPARE(Ansagen_von(Brett().centralWidget()), QStringList{"Wurf: 2, 8, 3"});
-        // The title blink is not announced, nor the prompt that was already there: the status
-        // line sends nothing at all during the turn.
-        for (const Ereignis& e : Ereignisse) QVERIFY(e.Quelle != B->Element("lbl_oben"));
-        QCOMPARE(Text(B->Element("lbl_w2"), QAccessible::Description), "8");
+    // Every change the player must know, spoken once, in order; nothing else spoken.
+    void ansagenJeEreignisEinmal_data() {
+        QTest::addColumn<Schritt>("Vorher");
+        QTest::addColumn<Schritt>("Tat");
+        QTest::addColumn<QStringList>("Gesagt");
+        auto Jetons = [](Feld f, int n) {
+            return Schritt([f, n](ZugaenglichkeitTest& t) {
+                for (int i = 0; i < n; ++i) QTest::mouseClick(t.Brett().Feldknopf(f), Qt::LeftButton);
+            });
+        };
+        auto Taste = [](Feld f, Qt::Key k) {
+            return Schritt([f, k](ZugaenglichkeitTest& t) {
+                t.Brett().Feldknopf(f)->setFocus();
+                QTest::keyClick(t.Brett().Feldknopf(f), k);
+            });
+        };
+        auto Wurf_ = [](Wurf w) { return Schritt([w](ZugaenglichkeitTest& t) { t.Wuerfeln(w); }); };
+        auto Kredit = [](std::int32_t k) {
+            return Schritt([k](ZugaenglichkeitTest& t) { t.Brett().Spiel().Werte_fuer_Test().Kredit = k; });
+        };
+        auto Und = [](Schritt a, Schritt b) {
+            return Schritt([a, b](ZugaenglichkeitTest& t) {
+                a(t);
+                b(t);
+            });
+        };
+        const Schritt Nichts([](ZugaenglichkeitTest&) {});
+        const Feld Zwei{Feldgruppe::MQ_1, 2};  // pays 3 x on a 2
+        const QString Drei_gesetzt = QStringLiteral("= 3, gesetzt: %1");
 
-        Wuerfeln(Wurf{{2, 8, 3}});  // the same throw again is news again
-        QCOMPARE(Ansagen_von(Brett().centralWidget()), (QStringList{"Wurf: 2, 8, 3", "Wurf: 2, 8, 3"}));
+        QTest::newRow("chip by mouse") << Nichts << Jetons(Drei, 1) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip by Space") << Nichts << Taste(Drei, Qt::Key_Space) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip by Return") << Nichts << Taste(Drei, Qt::Key_Return) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip off by right button")
+            << Jetons(Drei, 2) << Schritt([](ZugaenglichkeitTest& t) { QTest::mouseClick(t.Brett().Feldknopf(Drei), Qt::RightButton); })
+            << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip off by Delete") << Jetons(Drei, 2) << Taste(Drei, Qt::Key_Delete) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("last chip off by Backspace") << Jetons(Drei, 1) << Taste(Drei, Qt::Key_Backspace) << QStringList{Drei_gesetzt.arg(0)};
+        QTest::newRow("chip refused, field full") << Jetons(Drei, 9) << Jetons(Drei, 1) << QStringList{Drei_gesetzt.arg(90)};
+        QTest::newRow("bets cleared")
+            << Jetons(Drei, 2) << Schritt([](ZugaenglichkeitTest& t) { t.B->Element<QPushButton>("cmd_loesch")->click(); })
+            << QStringList{"Einsätze gelöscht"};
+        QTest::newRow("turn") << Jetons(Zwei, 1) << Wurf_(Wurf{{2, 8, 3}})
+                              << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30, Kredit: 50020"};
+        QTest::newRow("the same throw again")
+            << Und(Jetons(Zwei, 1), Wurf_(Wurf{{2, 8, 3}})) << Wurf_(Wurf{{2, 8, 3}})
+            << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30, Kredit: 50040"};
+        QTest::newRow("turn refused") << Und(Jetons(Drei, 1), Kredit(0)) << Wurf_(Wurf{{9, 9, 8}})
+                                      << QStringList{"Einsatz zu hoch"};
+        QTest::newRow("turn refused again")
+            << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Wurf_(Wurf{{9, 9, 8}})
+            << QStringList{"Einsatz zu hoch"};
+        QTest::newRow("game lost") << Und(Kredit(10), Jetons(Drei, 1)) << Wurf_(Wurf{{9, 9, 8}})
+                                   << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 0", "Sie haben alles verspielt!"};
+        QTest::newRow("bank broken")
+            << Und(Kredit(1000000), Jetons({Feldgruppe::G3W, 3}, 1)) << Wurf_(Wurf{{9, 9, 8}})
+            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 20, Kredit: 1000010", "Sie haben die Bank gesprengt!!!",
+                           "Neues Spiel, Kredit: 50000"};
+        QTest::newRow("new game from the menu")
+            << Und(Jetons(Drei, 1), Wurf_(Wurf{{9, 9, 8}}))
+            << Schritt([](ZugaenglichkeitTest& t) { t.Brett().findChild<QAction*>("mnu_neu")->trigger(); })
+            << QStringList{"Neues Spiel, Kredit: 50000"};
+        // Asked for while the dice roll, it comes after the turn; the chip clicked meanwhile is
+        // ignored by the rules and goes unsaid.
+        QTest::newRow("new game asked for during a turn")
+            << Jetons(Drei, 1) << Schritt([](ZugaenglichkeitTest& t) {
+                   QTimer::singleShot(0, &t.Brett(), [&t] {
+                       QTest::mouseClick(t.Brett().Feldknopf(Drei), Qt::LeftButton);
+                       t.Brett().findChild<QAction*>("mnu_neu")->trigger();
+                   });
+                   t.Wuerfeln(Wurf{{9, 9, 8}});
+               })
+            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 49990", "Neues Spiel, Kredit: 50000"};
+        // The prompt that replaces a message is news; the prompt after an ordinary turn is not.
+        QTest::newRow("prompt after a message")
+            << Und(Und(Jetons(Drei, 1), Kredit(0)), Und(Wurf_(Wurf{{9, 9, 8}}), Kredit(100)))
+            << Wurf_(Wurf{{9, 9, 8}})
+            << QStringList{"Wurf: 9, 9, 8", "Machen Sie Ihr Spiel!", "Gewinn: 0, Kredit: 90"};
+        QTest::newRow("uncovered after a message")
+            << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Schritt([](ZugaenglichkeitTest& t) {
+                   for (int n = 0; n < 2; ++n) {
+                       QExposeEvent Freigelegt(QRegion(t.Brett().rect()));
+                       QCoreApplication::sendEvent(t.Brett().windowHandle(), &Freigelegt);
+                   }
+               })
+            << QStringList{"Machen Sie Ihr Spiel!"};
+        QTest::newRow("uncovered with the prompt") << Nichts << Schritt([](ZugaenglichkeitTest& t) {
+            QExposeEvent Freigelegt(QRegion(t.Brett().rect()));
+            QCoreApplication::sendEvent(t.Brett().windowHandle(), &Freigelegt);
+        }) << QStringList{};
+        QTest::newRow("title blink") << Nichts << Schritt([](ZugaenglichkeitTest& t) { t.Brett().Titel_blinken(); })
+                                     << QStringList{};
+        QTest::newRow("joke") << Nichts << Schritt([](ZugaenglichkeitTest& t) { t.Brett().Gag_blinken(); })
+                              << QStringList{};
+    }
+    void ansagenJeEreignisEinmal() {
+        QFETCH(Schritt, Vorher);
+        QFETCH(Schritt, Tat);
+        QFETCH(QStringList, Gesagt);
+        Vorher(*this);
+        Ereignisse.clear();
+        Tat(*this);
+        QCOMPARE(Angesagt(), Gesagt);
+        // The status line itself says nothing while it blinks: a label named by its name sends
+        // no event when its caption changes.
+        for (const Ereignis& e : Ereignisse)
+            if (e.Quelle == B->Element("lbl_oben")) QCOMPARE(e.Art, QAccessible::DescriptionChanged);
     }
 
-    void statuszeileWirdAngesagt() {
+    void statuszeileBeschreibtIhreMeldung() {
         QWidget* Zeile = B->Element("lbl_oben");
+        QCOMPARE(Text(Zeile, QAccessible::Name), "Statuszeile");
         QCOMPARE(Text(Zeile, QAccessible::Description), Aufforderung);
-
-        // A refused turn, twice: each refusal is news to the player who asked.
         QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
         Brett().Spiel().Werte_fuer_Test().Kredit = 0;
         Wuerfeln(Wurf{{9, 9, 8}});
-        Wuerfeln(Wurf{{9, 9, 8}});
-        QCOMPARE(Ansagen_von(Zeile), (QStringList{"Einsatz zu hoch", "Einsatz zu hoch"}));
-
-        // Shown anew, the board brings the prompt back: announced once, not at every repaint.
-        for (int n = 0; n < 2; ++n) {
-            QExposeEvent Freigelegt(QRegion(Brett().rect()));
-            QCoreApplication::sendEvent(Brett().windowHandle(), &Freigelegt);
-        }
-        QCOMPARE(Ansagen_von(Zeile), (QStringList{"Einsatz zu hoch", "Einsatz zu hoch", Aufforderung}));
-        QCOMPARE(Text(Zeile, QAccessible::Name), "Statuszeile");
-        QCOMPARE(Text(Zeile, QAccessible::Description), Aufforderung);
+        QCOMPARE(Text(Zeile, QAccessible::Description), "Einsatz zu hoch");
     }
 
-    void verlorenesSpielWirdNachDemWurfAngesagt() {
-        Brett().Spiel().Werte_fuer_Test().Kredit = 10;
-        QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
-        Ereignisse.clear();
-        Wuerfeln(Wurf{{9, 9, 8}});
-        QStringList Reihenfolge;
-        for (const Ereignis& e : Ereignisse)
-            if (e.Art == QAccessible::DescriptionChanged &&
-                (e.Quelle == Brett().centralWidget() || e.Quelle == B->Element("lbl_oben")))
-                Reihenfolge << e.Beschreibung;
-        QCOMPARE(Reihenfolge, (QStringList{"Wurf: 9, 9, 8", "Sie haben alles verspielt!"}));
+    void ansagerIstUnsichtbarUndStumm() {
+        auto* a = Brett().findChild<Ansager*>();
+        QVERIFY(a);
+        // Hidden and empty: no pixel, no click and no focus of the board is its; not one of the
+        // board's controls.
+        QVERIFY(a->isHidden());
+        QVERIFY(a->size().isEmpty());
+        QCOMPARE(a->focusPolicy(), Qt::NoFocus);
+        QVERIFY(a->parentWidget() != Brett().centralWidget());
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a);
+        QCOMPARE(i->role(), QAccessible::Notification);
+        QVERIFY(!i->state().invisible);
+        // The window's first game and its first prompt are not spoken: the window says enough.
+        QCOMPARE(i->text(QAccessible::Name), QString());
+        QVERIFY(Angesagt().isEmpty());
+    }
+
+    // Qt 6.4 gives a line edit's attributes as runs of length zero, and Orca cuts the text short.
+    void textfelderGebenIhrenTextGanz_data() {
+        QTest::addColumn<QString>("Element");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("Einsatz") << "txt_Einsatz" << "10";
+        QTest::newRow("Gewinn") << "txt_Gewinn" << "30";
+        QTest::newRow("Kredit") << "txt_Kredit" << "50020";
+        QTest::newRow("Spielnummer") << "txt_Spiel_Nr" << "1";
+        QTest::newRow("Verlauf") << "Txt_Wurf_7(2)" << "8";
+    }
+    void textfelderGebenIhrenTextGanz() {
+        QFETCH(QString, Element);
+        QFETCH(QString, Text);
+        QTest::mouseClick(Brett().Feldknopf({Feldgruppe::MQ_1, 2}), Qt::LeftButton);
+        Wuerfeln(Wurf{{2, 8, 3}});
+        auto* Feld = B->Element<QLineEdit>(Element);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Feld);
+        QAccessibleTextInterface* t = i->textInterface();
+        QVERIFY(t);
+        QCOMPARE(i->role(), QAccessible::EditableText);
+        QVERIFY(i->state().editable);
+        QCOMPARE(i->text(QAccessible::Value), Text);
+        QCOMPARE(t->characterCount(), Text.size());
+        QCOMPARE(t->text(0, t->characterCount()), Text);
+        int Links = std::numeric_limits<int>::min();
+        for (int Stelle = 0; Stelle < Text.size(); ++Stelle) {
+            int Anfang = -1, Ende = -1;
+            t->attributes(Stelle, &Anfang, &Ende);
+            QCOMPARE(Anfang, 0);
+            QCOMPARE(Ende, Text.size());
+            // Each character where the box shows it, left to right.
+            const QRect r = t->characterRect(Stelle);
+            QVERIFY2(QRect(Feld->mapToGlobal(QPoint(0, 0)), Feld->size()).contains(r), qPrintable(Element));
+            QVERIFY(r.left() > Links);
+            Links = r.left();
+        }
+        // Tab selects the whole text, as here, and a screen reader reads the selection.
+        Feld->selectAll();
+        int Anfang = -1, Ende = -1;
+        t->selection(0, &Anfang, &Ende);
+        QCOMPARE(t->text(Anfang, Ende), Text);
+    }
+
+    void wuerfelnNenntSeineTaste() {
+        auto* Wuerfeln_ = B->Element<QPushButton>("cmd_Würfeln");
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Wuerfeln_);
+        QCOMPARE(i->role(), QAccessible::Button);
+        QCOMPARE(i->text(QAccessible::Name), "Würfeln");
+        QAccessibleActionInterface* a = i->actionInterface();
+        QVERIFY(a);
+        QVERIFY(a->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // As AT-SPI joins them: mnemonic, key path, accelerator. Orca speaks the accelerator.
+        QCOMPARE(a->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u';'), ";;Alt+W");
+        QCOMPARE(i->text(QAccessible::Accelerator), "Alt+W");
+        // A field has no key of its own, and presses through its action as before.
+        QAccessibleInterface* Feld = QAccessible::queryAccessibleInterface(Brett().Feldknopf(Drei));
+        QCOMPARE(Feld->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u';'), "");
+        Feld->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(Brett().Feldetikett(Drei)->text(), "10");
     }
 };
 

@@ -1,0 +1,33 @@
+#include "board/ansager.h"
+
+#include <QAccessible>
+
+namespace tarvel {
+
+Ansager::Ansager(QWidget* parent) : QWidget(parent) {
+    // Hidden for good: Qt announces every widget that it shows, and this one covers no pixel.
+    // Its accessible interface (schnittstellen.cpp) still shows it to assistive technology.
+    setObjectName(QStringLiteral("Ansager"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Ansager::Ansagen(const QString& Text) {
+    Meldung_ = Text;
+    // The name carries the message: a screen reader reads a notification by its name, and the
+    // name change keeps the copies that screen readers keep of names up to date.
+    setAccessibleName(Text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 has announcements of its own, which current screen readers speak; sending the
+    // notification as well would make them speak every message twice.
+    QAccessibleAnnouncementEvent Ansage(this, Text);
+    QAccessible::updateAccessibility(&Ansage);
+#else
+    QAccessibleEvent Erscheinen(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&Erscheinen);
+#endif
+}
+
+}  // namespace tarvel
