@@ -5,9 +5,9 @@
 #
 #   scripts/with-orca.sh -- COMMAND [ARGS...]
 #
-# The command finds in its environment:
-#   TARVEL_GESPROCHEN  a file that gets one line for each piece of text Orca sends to speech
-#   TARVEL_ORCA_LOG    Orca's debug log (for the messages of a failure)
+# The command finds in its environment TARVEL_GESPROCHEN, a file that gets one line for each
+# piece of text Orca sends to speech. When it fails, Orca's debug log is shown once Orca has
+# ended (it writes the log through a buffer).
 #
 # - A window manager (openbox) gives the keyboard focus to the window that appears, as a desktop does.
 # - speech-dispatcher runs in the foreground on a socket of its own, with one output module that
@@ -28,9 +28,15 @@ for tool in openbox speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_gene
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-orca.XXXXXX")
-wm_pid='' sd_pid='' orca_pid='' module_pids=''
+wm_pid='' sd_pid='' orca_pid='' module_pids='' status=0
 stop_all() {
   end_process "$orca_pid"
+  if [ "$status" -ne 0 ] && [ -s "$work/orca.log" ]; then
+    echo "---- Orca's debug log: what it spoke ----" >&2
+    grep "SPEECH OUTPUT" "$work/orca.log" >&2 || true
+    echo "---- Orca's debug log: its end ----" >&2
+    tail -n 40 "$work/orca.log" >&2
+  fi
   # The output modules are speech-dispatcher's children: taken down before it, so none is left.
   [ -n "$sd_pid" ] && module_pids=$(pgrep -P "$sd_pid" || true)
   end_process "$sd_pid"
@@ -59,11 +65,13 @@ wait_for() {
     "$@" >/dev/null 2>&1 && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
       show_logs "$what: it ended"
+      status=1
       exit 1
     fi
     sleep 0.1
   done
   show_logs "$what within $seconds s"
+  status=1
   exit 1
 }
 
@@ -116,10 +124,9 @@ LC_ALL=C.UTF-8 LANGUAGE='' GSETTINGS_BACKEND=memory \
   /usr/bin/python3 "$hier/orca_starten.py" --user-prefs "$work/orca" --debug-file "$work/orca.log" \
   >"$work/orca.out" 2>&1 </dev/null &
 orca_pid=$!
-export TARVEL_GESPROCHEN="$gesprochen" TARVEL_ORCA_LOG="$work/orca.log"
+export TARVEL_GESPROCHEN="$gesprochen"
 wait_for 60 "$orca_pid" "Orca did not say that it is on" grep -q "Screen reader on" "$gesprochen"
 
-status=0
 "$@" || status=$?
 [ "$status" -eq 0 ] || show_logs "the command ended with status $status"
 exit "$status"

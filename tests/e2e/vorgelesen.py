@@ -237,14 +237,6 @@ def main():
         zu_hoch(sys.argv[2], mitschrift)
     except Fehlschlag as f:
         print(f"FAIL: {f}", file=sys.stderr)
-        log = os.environ.get("TARVEL_ORCA_LOG")
-        if log and os.path.exists(log):
-            with open(log, encoding="utf-8", errors="replace") as f:
-                zeilen = f.read().splitlines()
-            print("---- Orca's debug log: what it spoke ----", file=sys.stderr)
-            print("\n".join(z for z in zeilen if "SPEECH OUTPUT" in z), file=sys.stderr)
-            print("---- Orca's debug log: its end ----", file=sys.stderr)
-            print("\n".join(zeilen[-40:]), file=sys.stderr)
         sys.exit(1)
     print(f"passed in {time.monotonic() - beginn:.1f} s")
 
