@@ -15,7 +15,6 @@ Ansager::Ansager(QWidget* parent) : QWidget(parent) {
 }
 
 void Ansager::Ansagen(const QString& Text) {
-    Meldung_ = Text;
     // The name carries the message: a screen reader reads a notification by its name, and the
     // name change keeps the copies that screen readers keep of names up to date.
     setAccessibleName(Text);

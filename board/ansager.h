@@ -5,7 +5,6 @@
 // notification: a widget that is never shown on the screen, takes no clicks and no focus, and
 // appears to assistive technology with each new message.
 
-#include <QString>
 #include <QWidget>
 
 namespace tarvel {
@@ -17,10 +16,6 @@ public:
 
     // Speaks `Text`, also when it is the same as last time: each call is news to the player.
     void Ansagen(const QString& Text);
-    const QString& Meldung() const { return Meldung_; }
-
-private:
-    QString Meldung_;
 };
 
 }  // namespace tarvel

@@ -64,20 +64,20 @@ QRect Etikett_Rechteck(int Feldnummer) {
 }
 
 const std::array<Steuerelement, 15> Steuerelemente{{
-    {"cmd_Gag", Art::Farbknopf, 3960, 360, 735, 735, Gag_Farbe, {}, {}, Qt::AlignCenter, ""},
-    {"lbl_oben", Art::Etikett, 8760, 240, 2295, 975, Hintergrund, {}, {13.5}, Links_oben, ""},
-    {"txt_Spiel_Nr", Art::Textfeld, 9960, 1200, 975, 285, {}, {}, {}, Qt::AlignRight | Qt::AlignVCenter, ""},
+    {"cmd_Gag", Art::Farbknopf, 3960, 360, 735, 735, Gag_Farbe, {}, {}, Qt::AlignCenter, "", "Spaßknopf"},
+    {"lbl_oben", Art::Etikett, 8760, 240, 2295, 975, Hintergrund, {}, {13.5}, Links_oben, "", "Statuszeile"},
+    {"txt_Spiel_Nr", Art::Textfeld, 9960, 1200, 975, 285, {}, {}, {}, Qt::AlignRight | Qt::AlignVCenter, "", "Spielnummer"},
     {"lbl_scala", Art::Etikett, 8760, 3840, 855, 255, Hintergrund, {}, {}, Links_oben, ""},
-    {"lbl_w1", Art::Etikett, 8880, 4080, 375, 615, Hintergrund, {}, {24}, Mitte_oben, ""},
-    {"lbl_w2", Art::Etikett, 9720, 4080, 375, 615, Hintergrund, {}, {24}, Mitte_oben, ""},
-    {"lbl_w3", Art::Etikett, 10560, 4080, 375, 615, Hintergrund, {}, {24}, Links_oben, ""},
+    {"lbl_w1", Art::Etikett, 8880, 4080, 375, 615, Hintergrund, {}, {24}, Mitte_oben, "", "Würfel 1"},
+    {"lbl_w2", Art::Etikett, 9720, 4080, 375, 615, Hintergrund, {}, {24}, Mitte_oben, "", "Würfel 2"},
+    {"lbl_w3", Art::Etikett, 10560, 4080, 375, 615, Hintergrund, {}, {24}, Links_oben, "", "Würfel 3"},
     {"cmd_Würfeln", Art::Knopf, 8760, 5400, 2295, 735, {}, {}, {13.5, true, true}, Qt::AlignCenter, "Würfeln"},
     {"lbl_Einsatz", Art::Etikett, 720, 6240, 615, 255, Hintergrund, {}, {}, Links_oben, "Einsatz"},
     {"lbl_Gewinn", Art::Etikett, 3480, 6240, 615, 255, Hintergrund, {}, {}, Links_oben, "Gewinn"},
     {"lbl_Kredit", Art::Etikett, 6240, 6240, 495, 255, Hintergrund, {}, {}, Links_oben, "Kredit"},
-    {"txt_Einsatz", Art::Textfeld, 720, 6480, 1695, 495, Betragsgruen, {}, {18}, Qt::AlignRight | Qt::AlignVCenter, ""},
-    {"txt_Gewinn", Art::Textfeld, 3480, 6480, 1695, 495, Betragsgruen, {}, {18}, Qt::AlignRight | Qt::AlignVCenter, ""},
-    {"txt_Kredit", Art::Textfeld, 6240, 6480, 1695, 495, Betragsgruen, {}, {18}, Qt::AlignRight | Qt::AlignVCenter, ""},
+    {"txt_Einsatz", Art::Textfeld, 720, 6480, 1695, 495, Betragsgruen, {}, {18}, Qt::AlignRight | Qt::AlignVCenter, "", "Einsatz"},
+    {"txt_Gewinn", Art::Textfeld, 3480, 6480, 1695, 495, Betragsgruen, {}, {18}, Qt::AlignRight | Qt::AlignVCenter, "", "Gewinn"},
+    {"txt_Kredit", Art::Textfeld, 6240, 6480, 1695, 495, Betragsgruen, {}, {18}, Qt::AlignRight | Qt::AlignVCenter, "", "Kredit"},
     {"cmd_loesch", Art::Knopf, 8760, 6480, 1455, 495, {}, {}, {}, Qt::AlignCenter, "Einsätze löschen"},
 }};
 

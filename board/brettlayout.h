@@ -70,6 +70,9 @@ struct Steuerelement {
     Schriftbild Schriftart;
     Qt::Alignment Ausrichtung;
     std::string_view Beschriftung;  // UTF-8
+    // What a screen reader calls it (UTF-8): short German, what the control is. Empty where the
+    // caption says it already ("Würfeln") or where the text shown is all there is (the scale).
+    std::string_view Zugangsname = {};
 };
 extern const std::array<Steuerelement, 15> Steuerelemente;
 

@@ -191,6 +191,7 @@ void frm_Tarvel::Steuerelemente_bauen() {
             }
         }
         w->setObjectName(Name(s.Name));
+        if (!s.Zugangsname.empty()) w->setAccessibleName(Name(s.Zugangsname));
         w->setGeometry(Twips_Rechteck(s.Links, s.Oben, s.Breite, s.Hoehe));
         w->setFont(Schrift(MS_Sans_Serif, s.Schriftart.Punkte, s.Schriftart.Fett, s.Schriftart.Kursiv));
         if (s.Grund && s.art != layout::Art::Farbknopf)
@@ -201,6 +202,7 @@ void frm_Tarvel::Steuerelemente_bauen() {
         for (int i = 1; i <= 3; ++i) {
             auto* t = new QLineEdit(Brett);
             t->setObjectName(Elementname(QStringLiteral("Txt_Wurf_%1").arg(r), i));
+            t->setAccessibleName(Verlaufsname(r, i));
             t->setGeometry(layout::Verlauf_Rechteck(r, i));
             t->setAlignment(Qt::AlignCenter);
             t->setFont(Standardschrift());
@@ -208,9 +210,11 @@ void frm_Tarvel::Steuerelemente_bauen() {
             Txt_Wurf[r - 1][i - 1] = t;
         }
 
+    // The controls the window talks to, by their names in the layout table: a name missing
+    // there (or of another kind) stops the program at once, whatever the build.
     auto Finden = [this](auto*& Zeiger, const char* Name) {
         Zeiger = Brett->findChild<std::remove_reference_t<decltype(*Zeiger)>*>(QString::fromUtf8(Name));
-        Q_ASSERT(Zeiger);
+        if (!Zeiger) qFatal("frm_Tarvel: no control %s of that kind in the layout table", Name);
     };
     Finden(cmd_Gag, "cmd_Gag");
     Finden(cmd_Wuerfeln, "cmd_Würfeln");
@@ -239,7 +243,6 @@ void frm_Tarvel::Steuerelemente_bauen() {
     });
 
     Statistik_ = std::make_unique<Statistik>(*Flaeche_, lbl_scala, txt_Spiel_Nr, Txt_Wurf);
-    Namen_vergeben(Brett);
 }
 
 void frm_Tarvel::Menue_bauen() {
@@ -357,10 +360,15 @@ void frm_Tarvel::Feld_blinken(Blinkcode Code) {
     // stopped before that happens, so the waits return at once and nothing is left to touch.
     Farbknopf* Knopf = Feldknoepfe[Code - 1];
     Knopf->Farbe_setzen(layout::Blitzfarbe);
+    Blitz_beenden(Knopf, Start, layout::Einsatzfarbe);
+}
+
+void frm_Tarvel::Blitz_beenden(Farbknopf* Knopf, const QElapsedTimer& Start, const QColor& Ende) {
+    // Both waits measure from the one start, so the phases end at fixed points after it.
     Uhr_.Warten(Start, 0.1);
     Knopf->Farbe_setzen(layout::Gelb);
     Uhr_.Warten(Start, 0.2);
-    Knopf->Farbe_setzen(layout::Einsatzfarbe);
+    Knopf->Farbe_setzen(Ende);
 }
 
 void frm_Tarvel::Titel_blinken() {
@@ -395,11 +403,7 @@ void frm_Tarvel::Gag_blinken() {
     ++Gag_Tiefe_;
     const QScopeGuard Zurueck([this] { --Gag_Tiefe_; });
     cmd_Gag->Farbe_setzen(layout::Rot);
-    const QElapsedTimer Start = Warteuhr::Start();
-    Uhr_.Warten(Start, 0.1);
-    cmd_Gag->Farbe_setzen(layout::Gelb);
-    Uhr_.Warten(Start, 0.2);
-    cmd_Gag->Farbe_setzen(layout::Gag_Farbe);
+    Blitz_beenden(cmd_Gag, Warteuhr::Start(), layout::Gag_Farbe);  // the start after the red
 }
 
 void frm_Tarvel::Neu_zeichnen() {

@@ -83,6 +83,9 @@ private:
     void Tabfolge_setzen();
     void Zentrieren();
     std::array<QWidget*, 4> Infofenster() const;
+    // The rest of a flash that began with its first colour at `Start`: yellow after 0.1 s, then
+    // `Ende` after 0.2 s. The field flashes and the joke flash share it.
+    void Blitz_beenden(Farbknopf* Knopf, const QElapsedTimer& Start, const QColor& Ende);
     // A chip was placed on `f` or taken off it, or refused: the player hears the field's bet.
     void Einsatz_ansagen(Feld f);
     // A text in the status line, spoken and kept as the line's description.

@@ -12,6 +12,7 @@ namespace tarvel {
 Spielbrett::Spielbrett(const Brettflaeche& Flaeche, QWidget* parent)
     : QWidget(parent), Flaeche(Flaeche) {
     setObjectName(QStringLiteral("Spielbrett"));
+    setAccessibleName(QStringLiteral("Spielbrett"));
     setFixedSize(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe));
     setAttribute(Qt::WA_OpaquePaintEvent);  // the background and the surface image cover every pixel
 }

@@ -8,13 +8,14 @@
 #include "engine/feld.h"
 #include "engine/wuerfel.h"
 
-class QWidget;
-
 namespace tarvel {
 
-// Names the board's controls whose caption says nothing (text boxes, die labels, the status
-// line, the joke button). Field buttons and the two command buttons are named by their captions.
-void Namen_vergeben(QWidget* Brett);
+// The names of the other controls stand in the board's layout table (brettlayout.h); field
+// buttons and the two command buttons are named by their captions.
+
+// A history box's name: "Verlauf Zeile 7, Würfel 3". The rows are places, not turns: the
+// history fills from the bottom, then scrolls.
+QString Verlaufsname(int Reihe, int Wuerfel);
 
 // A field button's description: what wins, what it pays and what lies on it now, e.g.
 // "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 30".

@@ -1,6 +1,7 @@
 // The board window: what the player sees first, chips, turns, messages, focus and menu.
 #include <QAction>
 #include <QExposeEvent>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -182,6 +183,96 @@ private slots:
         QTest::keyClick(Knopf, Qt::Key_Delete);  // an empty field stays as it is
         QCOMPARE(B->Text("txt_Einsatz"), "0");
         QCOMPARE(Brett().focusWidget(), Knopf);
+    }
+
+    // Return and keypad Enter press the focused button as Space does: once per press, also
+    // when the key is held.
+    void eingabetastenDrueckenKnoepfe_data() {
+        QTest::addColumn<QString>("Knopf");
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<int>("Umschalter");
+        for (const char* k : {"cmd_2W_10(1)", "cmd_Würfeln", "cmd_loesch", "cmd_Gag"}) {
+            QTest::addRow("Return on %s", k) << QString::fromUtf8(k) << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("Enter on %s", k) << QString::fromUtf8(k) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
+    }
+    void eingabetastenDrueckenKnoepfe() {
+        QFETCH(QString, Knopf);
+        QFETCH(int, Taste);
+        QFETCH(int, Umschalter);
+        auto* k = B->Element<QPushButton>(Knopf);
+        QVERIFY(k);
+        B->Naechster_Wurf(Wurf{{9, 9, 8}});
+        k->setFocus();
+        QSignalSpy Klicks(k, &QAbstractButton::clicked);
+        const auto m = Qt::KeyboardModifiers(Umschalter);
+        QTest::simulateEvent(k, true, Taste, m, QString(), false);
+        QVERIFY(k->isDown());  // down while the key is, as with Space
+        for (int n = 0; n < 3; ++n) QTest::simulateEvent(k, true, Taste, m, QString(), true);
+        QTest::simulateEvent(k, false, Taste, m, QString(), false);
+        QCOMPARE(Klicks.count(), 1);
+        QVERIFY(!k->isDown());
+        if (Knopf == "cmd_2W_10(1)") QCOMPARE(Brett().Feldetikett(Drei)->text(), "10");
+        if (Knopf == "cmd_Würfeln") QCOMPARE(B->Text("txt_Spiel_Nr"), "1");
+    }
+
+    // Alt+W rolls wherever the focus is on the board, also in a text box, where W is a letter.
+    void altWWuerfeltVonUeberall_data() {
+        QTest::addColumn<QString>("Fokus");
+        QTest::newRow("text box") << "txt_Einsatz";
+        QTest::newRow("joke button") << "cmd_Gag";
+        QTest::newRow("field") << "cmd_MQ_1(5)";
+    }
+    void altWWuerfeltVonUeberall() {
+        QFETCH(QString, Fokus);
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        Klick(Drei);
+        QWidget* w = B->Element(Fokus);
+        w->setFocus();
+        B->Naechster_Wurf(Wurf{{9, 9, 8}});
+        QTest::keyClick(w, Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(B->Text("txt_Spiel_Nr"), "1");
+        QCOMPARE(B->Text("txt_Einsatz"), "10");  // nothing typed
+        QCOMPARE(B->Element<QPushButton>("cmd_Würfeln")->text(), "Würfeln");  // no access key shown
+    }
+
+    void altWWaehrendDesZugsWirdIgnoriert() {
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        Klick(Drei);
+        auto* Wuerfeln_ = B->Element<QPushButton>("cmd_Würfeln");
+        QSignalSpy Klicks(Wuerfeln_, &QAbstractButton::clicked);
+        QTimer::singleShot(0, &Brett(), [this] { QTest::keyClick(Brett().Feldknopf(Drei), Qt::Key_W, Qt::AltModifier); });
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QTRY_COMPARE(Klicks.count(), 2);
+        QCOMPARE(B->Text("txt_Spiel_Nr"), "1");
+        QCOMPARE(B->Text("txt_Kredit"), "49990");
+    }
+
+    // Escape closes an information window as its close box does, and the board has the focus again.
+    void escapeSchliesstInfofenster_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QString>("Befehl");
+        QTest::newRow("frm_Regeln") << "frm_Regeln" << "mnu_Regeln";
+        QTest::newRow("frm_vsw") << "frm_vsw" << "mnu_vsw";
+        QTest::newRow("frm_Erwart") << "frm_Erwart" << "mnu_Erwart";
+        QTest::newRow("frm_Werbung") << "frm_Werbung" << "mnu_Tarvel";
+    }
+    void escapeSchliesstInfofenster() {
+        QFETCH(QString, Name);
+        QFETCH(QString, Befehl);
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        Brett().findChild<QAction*>(Befehl)->trigger();
+        QPointer<QWidget> Fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == Name) Fenster = w;
+        QVERIFY(Fenster);
+        QVERIFY(QTest::qWaitForWindowActive(Fenster));
+        // To the control with the focus, as the keyboard sends it: the rules' box drops keys.
+        QWidget* Ziel = Fenster->focusWidget() ? Fenster->focusWidget() : Fenster.data();
+        QTest::keyClick(Ziel, Qt::Key_Escape);
+        QTRY_VERIFY(Fenster.isNull());
+        QTRY_VERIFY(Brett().isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), Brett().Feldknopf(Drei));
     }
 
     void fokusrahmenLaesstDieFarbe() {

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "board/ansager.h"
+#include "board/brettlayout.h"
 #include "brett_fixture.h"
 
 namespace tarvel::test {
@@ -104,6 +105,19 @@ private slots:
         QWidget* w = B->Element(Element);
         QVERIFY(w);
         QCOMPARE(Text(w, QAccessible::Name).remove(QLatin1Char('&')), Name);
+    }
+
+    // Every control of the layout table is on the board under its name, and a screen reader
+    // names it as the table says (or by its caption).
+    void jedesElementDerLayouttabelle() {
+        for (const layout::Steuerelement& s : layout::Steuerelemente) {
+            const QString Element = QString::fromUtf8(s.Name.data(), static_cast<qsizetype>(s.Name.size()));
+            QWidget* w = B->Element(Element);
+            QVERIFY2(w, qPrintable(Element));
+            const std::string_view n = s.Zugangsname.empty() ? s.Beschriftung : s.Zugangsname;
+            const QString Name = QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+            if (!Name.isEmpty()) QCOMPARE(Text(w, QAccessible::Name), Name);
+        }
     }
 
     void alleHistorienkaestenHabenEigeneNamen() {

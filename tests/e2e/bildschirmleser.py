@@ -2,7 +2,8 @@
 """The game as a screen reader sees it (run with Debian's python3, under scripts/with-xserver.sh
 and scripts/with-a11y-bus.sh): the accessible tree holds the 35 field buttons by their
 captions, placing a chip through the button's action changes that field's description, and
-the Delete key on the focused field takes it off again."""
+the Delete key on the focused field takes it off again. The credit box gives its text as one
+attribute run, "Würfeln" names its key, and that key, Alt+W, plays a turn."""
 import collections
 import subprocess
 import sys
@@ -95,6 +96,26 @@ def main():
                lambda: drei.getState().contains(pyatspi.STATE_FOCUSED), 10)
         subprocess.run(["xdotool", "key", "Delete"], check=True)
         warten("Delete did not take the chip off \"= 3\"", lambda: drei.description == beschreibung % 0, 10)
+
+        # A screen reader splits a text by its attribute runs: one run must cover the whole credit.
+        kredit = next(n for n in alle(brett) if n.name == "Kredit" and n.getRole() == pyatspi.ROLE_TEXT)
+        text = kredit.queryText()
+        if text.getText(0, -1) != "50000":
+            fail(f"the credit box holds {text.getText(0, -1)!r}")
+        for stelle in range(5):
+            _, anfang, ende = text.getAttributeRun(stelle, False)
+            if (anfang, ende) != (0, 5):
+                fail(f"the credit box's attribute run at {stelle} is {anfang}..{ende}, not 0..5")
+
+        # "Würfeln" gives its key as the accelerator of its action, and the key plays a turn.
+        wuerfeln = next(n for n in gefunden if n.name == "Würfeln")
+        aktion = wuerfeln.queryAction()
+        bindung = [aktion.getKeyBinding(i) for i in range(aktion.nActions) if aktion.getName(i) == "Press"]
+        if bindung != [";;Alt+W"]:
+            fail(f"\"Würfeln\" gives the key bindings {bindung}")
+        nummer = next(n for n in alle(brett) if n.name == "Spielnummer")
+        subprocess.run(["xdotool", "key", "alt+w"], check=True)
+        warten("Alt+W did not play a turn", lambda: nummer.queryText().getText(0, -1) == "1", 10)
     finally:
         spiel.terminate()
         try:

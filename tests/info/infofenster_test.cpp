@@ -1,5 +1,5 @@
 // What the four information windows share: top-level without owner, fixed size, only a close
-// box, the layouts' font, and destroyed by that close box.
+// box, the layouts' font, and destroyed by that close box or by Escape.
 #include <QtTest>
 #include <functional>
 
@@ -57,6 +57,13 @@ private slots:
         QVERIFY(w);
         w->show();
         QVERIFY(w->close());
+        QTRY_VERIFY(w.isNull());
+
+        // Escape closes it the same way, also where the control with the focus drops keys.
+        w = Neu();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
         QTRY_VERIFY(w.isNull());
     }
 };
