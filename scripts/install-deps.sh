@@ -22,6 +22,10 @@ packages=(
   # dbus-send), the AT-SPI accessibility bus and registry, and Debian's python3 bindings that
   # read the accessible tree as a screen reader does.
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # The screen-reader test that hears what Orca says (scripts/with-orca.sh): Orca, speech-dispatcher
+  # with its generic output module writing text to a file and libao (null driver) as the sound
+  # device that never blocks, and a window manager that gives the keyboard focus.
+  orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox
   libbenchmark-dev                    # make bench: the rules' throughput (Google Benchmark)
   pkg-config                          # make bench: the start-up watcher finds the XCB headers (above) with it
 )

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Runs a command beside the Orca screen reader, in a private session started here and known to be
+# ready, and writes down everything Orca speaks. Run it inside scripts/with-xserver.sh and
+# scripts/with-a11y-bus.sh:
+#
+#   scripts/with-orca.sh -- COMMAND [ARGS...]
+#
+# The command finds in its environment TARVEL_GESPROCHEN, a file that gets one line for each
+# piece of text Orca sends to speech. When it fails, Orca's debug log is shown once Orca has
+# ended (it writes the log through a buffer).
+#
+# - A window manager (openbox) gives the keyboard focus to the window that appears, as a desktop does.
+# - speech-dispatcher runs in the foreground on a socket of its own, with one output module that
+#   writes text instead of sound (sd_generic); with a synthesizer and no sound device Orca stalls
+#   after a few utterances. Its audio goes to libao's null driver, so nothing waits for a device.
+# - Orca gets its own home, settings and runtime directories, English messages, and starts through
+#   scripts/orca_starten.py (another Orca of the same user would make /usr/bin/orca refuse).
+# - The command starts once Orca has said that it is on. Everything started here is ended here,
+#   by its process id, also the output module that speech-dispatcher started.
+set -euo pipefail
+source "$(dirname "$0")/process.sh"
+hier=$(cd "$(dirname "$0")" && pwd)
+
+[ "${1:-}" = -- ] && shift
+[ $# -gt 0 ] || { echo "usage: $0 -- COMMAND [ARGS...]" >&2; exit 2; }
+for tool in openbox speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic /usr/bin/orca xdotool; do
+  command -v "$tool" >/dev/null || { echo "with-orca: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-orca.XXXXXX")
+wm_pid='' sd_pid='' orca_pid='' module_pids='' status=0
+stop_all() {
+  end_process "$orca_pid"
+  if [ "$status" -ne 0 ] && [ -s "$work/orca.log" ]; then
+    echo "---- Orca's debug log: what it spoke ----" >&2
+    grep "SPEECH OUTPUT" "$work/orca.log" >&2 || true
+    echo "---- Orca's debug log: its end ----" >&2
+    tail -n 40 "$work/orca.log" >&2
+  fi
+  # The output modules are speech-dispatcher's children: taken down before it, so none is left.
+  [ -n "$sd_pid" ] && module_pids=$(pgrep -P "$sd_pid" || true)
+  end_process "$sd_pid"
+  for pid in $module_pids; do end_process "$pid"; done
+  end_process "$wm_pid"
+  rm -rf "$work"
+}
+trap stop_all EXIT
+trap 'exit 130' INT TERM
+
+show_logs() {
+  echo "with-orca: $*" >&2
+  for log in "$work"/gesprochen.txt "$work"/openbox.log "$work"/speechd/*.log "$work"/orca.out; do
+    [ -s "$log" ] || continue
+    echo "---- ${log#"$work"/} ----" >&2
+    tail -n 60 "$log" >&2
+  done
+  echo "----" >&2
+}
+
+# wait_for SECONDS PID WHAT COMMAND...: asks COMMAND every tenth of a second until it succeeds;
+# fails at once if the process PID that should bring it about has ended.
+wait_for() {
+  local seconds=$1 pid=$2 what=$3; shift 3
+  for _ in $(seq $((seconds * 10))); do
+    "$@" >/dev/null 2>&1 && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      show_logs "$what: it ended"
+      status=1
+      exit 1
+    fi
+    sleep 0.1
+  done
+  show_logs "$what within $seconds s"
+  status=1
+  exit 1
+}
+
+# One private session for every process started here (and for the command).
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+       XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/laufzeit"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$work/speechd/modules"
+chmod 700 "$XDG_RUNTIME_DIR"
+gesprochen="$work/gesprochen.txt"
+: >"$gesprochen"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# Openbox names the desktops on the root window once it manages the screen.
+wait_for 30 "$wm_pid" "openbox did not take over the screen" xdotool get_num_desktops
+
+# libao reads its default driver from ~/.libao; the null driver plays nothing and never blocks.
+echo default_driver=null >"$HOME/.libao"
+cat >"$work/speechd/speechd.conf" <<EOF
+AudioOutputMethod "libao"
+AddModule "datei" "sd_generic" "datei.conf"
+DefaultModule datei
+EOF
+# The module runs this for each piece of text (sd_generic quotes \$DATA for the shell), in one
+# piece: it splits only at a delimiter followed by a space, and the only delimiter is a control
+# character that no text holds.
+# GenericLanguage gives the text's character set: UTF-8 also for the languages that Orca sends.
+cat >"$work/speechd/modules/datei.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$gesprochen'"
+GenericMaxChunkLength 100000
+GenericDelimiters "$(printf '\001')"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "en-us" "en-us" "utf-8"
+GenericLanguage "c" "c" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "de" "MALE1" "de"
+EOF
+socket="$work/speechd.sock"
+speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" --log-dir "$work/speechd" \
+  --log-level 3 --communication-method unix_socket --socket-path "$socket" \
+  --pid-file "$work/speechd.pid" >"$work/speechd/stdout.log" 2>&1 &
+sd_pid=$!
+wait_for 30 "$sd_pid" "speech-dispatcher did not open its socket" test -S "$socket"
+export SPEECHD_ADDRESS="unix_socket:$socket"
+
+# Orca: its default settings (speech on, through speech-dispatcher), in a directory of its own,
+# and its messages and role names in English, whatever the caller's language.
+LC_ALL=C.UTF-8 LANGUAGE='' GSETTINGS_BACKEND=memory \
+  /usr/bin/python3 "$hier/orca_starten.py" --user-prefs "$work/orca" --debug-file "$work/orca.log" \
+  >"$work/orca.out" 2>&1 </dev/null &
+orca_pid=$!
+export TARVEL_GESPROCHEN="$gesprochen"
+wait_for 60 "$orca_pid" "Orca did not say that it is on" grep -q "Screen reader on" "$gesprochen"
+
+"$@" || status=$?
+[ "$status" -eq 0 ] || show_logs "the command ended with status $status"
+exit "$status"
