@@ -1,8 +1,8 @@
 // Ending at every moment: the board's close box and "&Beenden" during a field flash, during the
 // title blink, during a joke flash inside a field flash, with each information window open, and
 // with the "Datei" menu open during a turn. Each time the game (ende_spiel) must end with exit
-// status 0: its event loop must return within a second of the click, and the process must be
-// gone soon after. Under the sanitizers their reports would show in that status; under a real X
+// status 0: its event loop must return at once after the click, and the process must be gone
+// soon after. Under the sanitizers their reports would show in that status; under a real X
 // server the close box goes through the X server.
 #include <QProcess>
 #include <QTest>
@@ -10,12 +10,14 @@
 
 namespace {
 
-// From the click to the end of the game's event loop: what the program itself does. A turn
-// left running without pauses, windows closed; a few milliseconds even in a sanitizer build.
-constexpr qint64 Schleife_hoechstens_ms = 1000;
-// From there to the end of the process: destructors, Qt's and the sanitizers' teardown (the
-// leak check alone takes a second of CPU), on a machine that may be busy with other work. Only
-// a hang is a fault here.
+// From the click to the end of the game's event loop: what the program itself does, the turn
+// left running without pauses and the windows closed. A millisecond or two, also in a sanitizer
+// build; a turn that went on pausing would take a fifth of a second for each flash left and more
+// for the title blink.
+constexpr qint64 Schleife_hoechstens_ms = 250;
+// From there to the end of the process: destructors, Qt's and the sanitizers' teardown and the
+// leak check, and the parent noticing, on a machine that may be busy with other work (some 15 ms
+// when it is not). Only a hang is a fault here.
 constexpr qint64 Rest_hoechstens_ms = 30'000;
 
 // The time printed by ende_spiel on a line "<Was> <ns>", or -1.
