@@ -8,9 +8,12 @@
 # that has it now is our child. A child that has ended but is not yet collected still counts;
 # signalling it does no harm.
 running() {
-  local me=$BASHPID
-  [ -n "${1:-}" ] || return 1
-  [ "$(ps -o ppid= -p "$1" 2>/dev/null | tr -d ' ')" = "$me" ]
+  local stat fields
+  [ -n "${1:-}" ] && [ -r "/proc/$1/stat" ] || return 1
+  stat=$(< "/proc/$1/stat") 2>/dev/null || return 1
+  # "pid (name) state ppid ...": the name may hold spaces and brackets, so read after the last ")".
+  read -r -a fields <<< "${stat##*) }"
+  [ "${fields[1]:-}" = "$BASHPID" ]
 }
 
 # end_process PID: asks it to end, gives it five seconds, then kills it, as long as it is still
