@@ -109,7 +109,9 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
 }
 
 frm_Tarvel::~frm_Tarvel() {
-    Uhr_.Anhalten();
+    // Stopping the clock here would come too late: a wait that still ran would return into a
+    // function of this destroyed board. See the lifetime rule in the header.
+    Q_ASSERT_X(!Uhr_.Laeuft(), "~frm_Tarvel", "the board is destroyed while one of its waits runs");
     for (QWidget* w : Infofenster()) delete w;
 }
 
@@ -133,7 +135,7 @@ void frm_Tarvel::Felder_bauen() {
         auto* Knopf = new Farbknopf(Brett);
         Knopf->setObjectName(Elementname(Name(g.Knopfname), f.Index));
         Knopf->setText(Name(Felder[k].Beschriftung));
-        Knopf->setToolTip(Name(Felder[k].Tooltip));
+        Knopf->setToolTip(QString::fromStdString(Tooltip(Felder[k])));
         Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
         Knopf->setGeometry(layout::Knopf_Rechteck(k));
         connect(Knopf, &QPushButton::clicked, this, [this, f] {

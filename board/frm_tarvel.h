@@ -1,6 +1,13 @@
 #pragma once
 // The board window: builds the board from its layout tables, owns the one Spielstand, shows
 // what the rules ask for (Brettanzeige), runs the animations and opens the information windows.
+//
+// Lifetime rule: the animations wait in nested event loops (Warteuhr) inside the board's own
+// functions, and any event dispatched there could destroy the board under them. So the board
+// must never be destroyed while a wait runs: no deleteLater, WA_DeleteOnClose or delete from an
+// event handler. Keep it alive until the application's event loop has returned (app/main.cpp
+// keeps it on the stack of main); closing it stops the waits and quits that loop. The
+// destructor asserts the rule in debug builds.
 
 #include <QMainWindow>
 #include <QPointer>

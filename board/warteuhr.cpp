@@ -2,52 +2,69 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSocketNotifier>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
+
+// Linux wakes the wait through a timerfd; everywhere else, and in the build check that compiles
+// this file with TARVEL_OHNE_TIMERFD, Qt's timer does it alone.
+#if defined(Q_OS_LINUX) && !defined(TARVEL_OHNE_TIMERFD)
+#define TARVEL_WECKER_TIMERFD 1
+#include <QSocketNotifier>
 #include <memory>
 #include <sys/timerfd.h>
 #include <unistd.h>
+#endif
 
 namespace tarvel {
 
 namespace {
 // Ends an event loop once, a given time from now, to the microsecond. Qt's timers count whole
 // milliseconds and round the loop's sleep up to the next one, which made every colour change of
-// a flash come up to a millisecond late; a timerfd wakes the same event loop on time.
+// a flash come up to a millisecond late; on Linux a timerfd wakes the same event loop on time.
 class Wecker {
 public:
-    Wecker(qint64 Rest_ns, QEventLoop& Schleife) : fd(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
-        itimerspec Zeit{};
-        Zeit.it_value.tv_sec = static_cast<time_t>(Rest_ns / 1'000'000'000);
-        Zeit.it_value.tv_nsec = static_cast<long>(Rest_ns % 1'000'000'000);
-        if (fd >= 0 && timerfd_settime(fd, 0, &Zeit, nullptr) == 0) {
-            Klingel = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-            QObject::connect(Klingel.get(), &QSocketNotifier::activated, &Schleife, [this, &Schleife] {
-                // Once: the descriptor stays readable, and a wait nested in ours (a joke flash
-                // inside a field flash) would otherwise hear it again at every turn of its loop.
-                Klingel->setEnabled(false);
-                Schleife.quit();
-            });
-            return;
-        }
-        // No timerfd (out of descriptors): Qt's timer, a millisecond coarser. Round up: it must
-        // not wake us before the deadline more than once.
+    Wecker(qint64 Rest_ns, QEventLoop& Schleife) {
+#ifdef TARVEL_WECKER_TIMERFD
+        if (Timerfd_stellen(Rest_ns, Schleife)) return;
+#endif
+        // Qt's timer, a millisecond coarser (and on Linux the way out of descriptors). Round
+        // up: it must not wake us before the deadline more than once.
         Ersatz.setSingleShot(true);
         Ersatz.setTimerType(Qt::PreciseTimer);
         QObject::connect(&Ersatz, &QTimer::timeout, &Schleife, &QEventLoop::quit);
         Ersatz.start(static_cast<int>(std::ceil(static_cast<double>(Rest_ns) / 1e6)));
     }
+#ifdef TARVEL_WECKER_TIMERFD
     ~Wecker() {
         Klingel.reset();  // the notifier goes before its descriptor
         if (fd >= 0) close(fd);
     }
+#endif
     Wecker(const Wecker&) = delete;
     Wecker& operator=(const Wecker&) = delete;
 
 private:
-    int fd;
+#ifdef TARVEL_WECKER_TIMERFD
+    bool Timerfd_stellen(qint64 Rest_ns, QEventLoop& Schleife) {
+        fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        itimerspec Zeit{};
+        Zeit.it_value.tv_sec = static_cast<time_t>(Rest_ns / 1'000'000'000);
+        Zeit.it_value.tv_nsec = static_cast<long>(Rest_ns % 1'000'000'000);
+        if (fd < 0 || timerfd_settime(fd, 0, &Zeit, nullptr) != 0) return false;
+        Klingel = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(Klingel.get(), &QSocketNotifier::activated, &Schleife, [this, &Schleife] {
+            // Once: the descriptor stays readable, and a wait nested in ours (a joke flash
+            // inside a field flash) would otherwise hear it again at every turn of its loop.
+            Klingel->setEnabled(false);
+            Schleife.quit();
+        });
+        return true;
+    }
+
+    int fd = -1;
     std::unique_ptr<QSocketNotifier> Klingel;
+#endif
     QTimer Ersatz;
 };
 }  // namespace
@@ -60,6 +77,8 @@ QElapsedTimer Warteuhr::Start() {
 
 void Warteuhr::Warten(const QElapsedTimer& Start, double Sekunden) {
     if (Halt) return;
+    ++Tiefe;
+    const QScopeGuard Zurueck([this] { --Tiefe; });
     QCoreApplication::processEvents();
     const auto Grenze_ns = static_cast<qint64>(Sekunden * Zeitfaktor * 1e9);
     while (!Halt) {

@@ -7,10 +7,8 @@ QString Verlaufsname(int Reihe, int Wuerfel) {
 }
 
 QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz) {
-    // The tooltip names the winning throw before its colon ("6er Pasch: Gewinn = ...").
-    const QString Tooltip = QString::fromUtf8(Feld.Tooltip.data(), static_cast<qsizetype>(Feld.Tooltip.size()));
     return QStringLiteral("%1, zahlt %2 × Einsatz, gesetzt: %3")
-        .arg(Tooltip.section(QLatin1Char(':'), 0, 0))
+        .arg(QString::fromUtf8(Feld.Bedingung.data(), static_cast<qsizetype>(Feld.Bedingung.size())))
         .arg(Feld.Faktor)
         .arg(Einsatz);
 }

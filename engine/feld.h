@@ -1,8 +1,9 @@
 #pragma once
-// The betting table: seven groups of fields, and the 35 fields with caption, tooltip and payout.
+// The betting table: seven groups of fields, and the 35 fields with caption, condition and payout.
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarvel {
@@ -50,9 +51,13 @@ inline constexpr int Feld_Anzahl = 35;
 struct Felddaten {
     Feld feld;
     std::string_view Beschriftung;  // caption of the field button, UTF-8
-    std::string_view Tooltip;       // UTF-8
+    std::string_view Bedingung;     // the winning throw in words ("6er Pasch"), UTF-8
     std::int16_t Faktor;            // the multiple of the bet that a winning field pays
 };
+
+// The field button's tooltip, from its condition and payout:
+// "Summe zweier Würfel = 3: Gewinn = 10 * Einsatz".
+std::string Tooltip(const Felddaten& d);
 
 // The 35 fields in evaluation order: entry k-1 is the field with Blinkcode k.
 // The board lays its buttons out in the same order.

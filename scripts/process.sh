@@ -1,12 +1,30 @@
-# Sourced by the helper scripts that start a server for one command (with-xserver.sh,
-# with-a11y-bus.sh): ends a process that the script itself started, and nothing else.
+# Sourced by the scripts that start processes and must end them (with-xserver.sh,
+# with-a11y-bus.sh, the real-window test): ends a process that the script itself started, and
+# nothing else.
 
-# end_process PID: asks it to end, gives it five seconds, then kills it; waits for it either way.
+# running PID: whether PID is still a child of this shell (a subshell counts as its own shell).
+# Unlike `kill -0`, this never takes a number that has been given to another process since: bash
+# collects an ended child's status at once, and then the number is free for reuse, but no process
+# that has it now is our child. A child that has ended but is not yet collected still counts;
+# signalling it does no harm.
+running() {
+  local stat fields
+  [ -n "${1:-}" ] && [ -r "/proc/$1/stat" ] || return 1
+  stat=$(< "/proc/$1/stat") 2>/dev/null || return 1
+  # "pid (name) state ppid ...": the name may hold spaces and brackets, so read after the last ")".
+  read -r -a fields <<< "${stat##*) }"
+  [ "${fields[1]:-}" = "$BASHPID" ]
+}
+
+# end_process PID: asks it to end, gives it five seconds, then kills it, as long as it is still
+# this shell's child. No `wait`: bash collects the status of its children by itself, and a
+# `wait` for one whose status was collected while a trap interrupted another `wait` can block
+# for good (bash 5.2).
 end_process() {
-  local pid=$1
-  [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+  local pid=${1:-}
+  running "$pid" || return 0
   kill "$pid" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 50); do running "$pid" || return 0; sleep 0.1; done
   kill -9 "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  for _ in $(seq 50); do running "$pid" || return 0; sleep 0.1; done
 }

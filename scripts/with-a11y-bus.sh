@@ -51,7 +51,7 @@ for _ in $(seq 300); do
                 org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
     [ -n "$address" ] && break
   fi
-  kill -0 "$lpid" 2>/dev/null || break
+  running "$lpid" || break
   sleep 0.1
 done
 if [ -z "$address" ]; then

@@ -12,7 +12,8 @@
 #   half-made connection with it ("could not connect to display");
 # - -nolisten tcp and no auth file: only local clients, no xauth cookie to go stale;
 # - the command runs only after a real client has connected and left again;
-# - the server's log is kept and shown when anything fails; only the server started here is ended.
+# - the server's log is kept and shown when anything fails; only the server started here is ended;
+# - interrupted or terminated, it ends the command and then the server at once.
 # The command's exit status is this script's exit status.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
@@ -27,7 +28,9 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-x.XXXXXX")
 xpid=''
+cpid=''
 stop_server() {
+  end_process "$cpid"
   end_process "$xpid"
   rm -rf "$work"
 }
@@ -66,7 +69,7 @@ export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 connected=false
 for _ in $(seq 100); do
   if xdotool getdisplaygeometry >/dev/null 2>&1; then connected=true; break; fi
-  kill -0 "$xpid" 2>/dev/null || break
+  running "$xpid" || break
   sleep 0.1
 done
 if ! $connected; then
@@ -74,8 +77,13 @@ if ! $connected; then
   exit 1
 fi
 
+# In the background, so that a signal to this script is handled at once (a trap waits for a
+# command in the foreground to finish); its standard input stays the script's own.
 status=0
-"$@" || status=$?
+"$@" <&0 &
+cpid=$!
+wait "$cpid" || status=$?
+cpid=''
 if [ "$status" -ne 0 ]; then
   show_log "the command ended with status $status on $DISPLAY"
 fi

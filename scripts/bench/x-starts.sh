@@ -15,6 +15,7 @@ parallel=${3:-4}
 busy=${4:-2}
 tarvel=${TARVEL:-./build/default/app/tarvel}
 [ -x "$tarvel" ] || { echo "build the game first (make build)" >&2; exit 2; }
+source scripts/process.sh
 
 one_start() {  # $1: log file
   local game='
@@ -27,9 +28,13 @@ one_start() {  # $1: log file
     kill "$pid"; exit 1'
   local status=0
   case "$wrapper" in
-    helper) bash scripts/with-xserver.sh -- bash -c "$game" "$tarvel" "$1" >"$1" 2>&1 || status=$? ;;
-    xvfb-run) xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$game" "$tarvel" "$1" >"$1" 2>&1 || status=$? ;;
+    helper) bash scripts/with-xserver.sh -- bash -c "$game" "$tarvel" "$1" >"$1" 2>&1 & ;;
+    xvfb-run) xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$game" "$tarvel" "$1" >"$1" 2>&1 & ;;
   esac
+  # Ended from outside (the script is interrupted), the start ends its server and game with it.
+  local wrapper_pid=$!
+  trap 'end_process "$wrapper_pid"; exit 143' TERM
+  wait "$wrapper_pid" || status=$?
   if [ "$status" -ne 0 ] || grep -q 'could not connect' "$1.game" 2>/dev/null; then
     echo "start $(basename "$1") failed (status $status):" >&2
     cat "$1.game" 2>/dev/null | head -3 >&2
@@ -39,8 +44,15 @@ one_start() {  # $1: log file
 
 work=$(mktemp -d)
 loads=()
-cleanup() { for p in "${loads[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
+pids=()
+# Interrupted, the script ends what it started: the starts still running (each ends its own
+# server and game), then the busy loops.
+cleanup() {
+  for p in "${pids[@]}" "${loads[@]}"; do end_process "$p"; done
+  rm -rf "$work"
+}
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 for _ in $(seq "$busy"); do (while :; do :; done) & loads+=($!); done
 
 for ((i = 0; i < starts; i += parallel)); do
@@ -49,6 +61,7 @@ for ((i = 0; i < starts; i += parallel)); do
     one_start "$work/$j" & pids+=($!)
   done
   for p in "${pids[@]}"; do wait "$p" || true; done
+  pids=()
 done
 failed=$(find "$work" -name '*.failed' | wc -l)
 echo "$wrapper: $failed of $starts starts failed ($parallel side by side, $busy busy loops)"

@@ -20,6 +20,11 @@ void Nach(int ms, std::function<void()> Was) { QTimer::singleShot(ms, Qt::Precis
 
 // Samples a value every few milliseconds from inside the running waits and keeps each change
 // with its time, so that the test checks the order of the phases and only lower time bounds.
+//
+// Time bounds in these tests: a wait must never end early, so lower bounds are exact. How late
+// it ends depends on how busy the machine is (a sanitizer build beside other work), so an upper
+// bound only separates right from wrong by a wide margin: it is set below what the fault it
+// catches would take, never near what the right behaviour takes.
 template <typename T>
 struct Verlauf {
     explicit Verlauf(std::function<T()> Lesen) : Lesen(std::move(Lesen)) {
@@ -56,12 +61,30 @@ private slots:
 
     void wartenMisstVomGemeinsamenStart() {
         const QElapsedTimer Start = Warteuhr::Start();
-        Brett().Uhr().Warten(Start, 0.1);
-        QVERIFY(Start.nsecsElapsed() > 100'000'000);
-        Brett().Uhr().Warten(Start, 0.15);  // only the rest of the 0.15 s
-        const qint64 ns = Start.nsecsElapsed();
-        QVERIFY(ns > 150'000'000);
-        QVERIFY2(ns < 250'000'000, qPrintable(QString::number(ns)));
+        Brett().Uhr().Warten(Start, 0.5);
+        QVERIFY(Start.nsecsElapsed() > 500'000'000);
+        // Only the rest of the 0.55 s, some 0.05 s. A wait that measured from its own call would
+        // take more than the whole 0.55 s.
+        const QElapsedTimer Zweite = Warteuhr::Start();
+        Brett().Uhr().Warten(Start, 0.55);
+        QVERIFY(Start.nsecsElapsed() > 550'000'000);
+        QVERIFY2(Zweite.nsecsElapsed() < 550'000'000, qPrintable(QString::number(Zweite.nsecsElapsed())));
+    }
+
+    void uhrWeissObEineWarteLaeuft() {
+        Warteuhr& Uhr = Brett().Uhr();
+        QVERIFY(!Uhr.Laeuft());
+        bool In_der_Wartezeit = false, Nach_einer_inneren = false;
+        QObject Kontext;  // the call is dropped if it never came before the test ends
+        QTimer::singleShot(10, Qt::PreciseTimer, &Kontext, [&] {
+            In_der_Wartezeit = Uhr.Laeuft();
+            Uhr.Warten(Warteuhr::Start(), 0.02);  // a wait inside the wait; the outer one still runs after it
+            Nach_einer_inneren = Uhr.Laeuft();
+        });
+        Uhr.Warten(Warteuhr::Start(), 0.2);
+        QVERIFY(In_der_Wartezeit);
+        QVERIFY(Nach_einer_inneren);
+        QVERIFY(!Uhr.Laeuft());
     }
 
     void innereWarteSchlaeftUeberDieFristDerAeusserenHinweg() {
@@ -99,7 +122,7 @@ private slots:
             QElapsedTimer Dauer;
             Dauer.start();
             Brett().Feld_blinken(Code);
-            QVERIFY(Dauer.elapsed() < 50);
+            QVERIFY2(Dauer.elapsed() < 200, qPrintable(QString::number(Dauer.elapsed())));  // a flash takes more
         }
         for (const Felddaten& d : Felder)
             QCOMPARE(Brett().Feldknopf(d.feld)->Farbe(), QApplication::palette().color(QPalette::Button));
@@ -115,13 +138,23 @@ private slots:
     }
 
     void gagBlitztAuchVerschachtelt() {
-        QList<QColor> Farben;
-        Nach(50, [&] { Farben << Gag()->Farbe(); });
-        Nach(80, [&] { Gag()->click(); });  // a second flash inside the first
-        Nach(130, [&] { Farbe_bei(Gag()); Farben << Gag()->Farbe(); });
+        // A second click while the button flashes starts a second flash inside the first: red
+        // again for its own full 0.1 s, though the first one's red time ends meanwhile.
+        Verlauf<QColor> Farben([&] { return Gag()->Farbe(); });
+        int Tiefste = 0;
+        Verlauf<int> Tiefe([&] { return Tiefste = std::max(Tiefste, Brett().Gag_Tiefe()); });
+        qint64 Zweiter_Klick_ms = -1;
+        Nach(30, [&] {
+            Zweiter_Klick_ms = Farben.Uhr.elapsed();
+            Gag()->click();
+        });
         Gag()->click();
-        QCOMPARE(Farben, (QList<QColor>{layout::Rot, layout::Rot}));
-        QCOMPARE(Gag()->Farbe(), layout::Gag_Farbe);
+        Farben.Probe();
+        QCOMPARE(Tiefste, 2);
+        QCOMPARE(Farben.Werte.mid(0, 3), (QList<QColor>{layout::Gag_Farbe, layout::Rot, layout::Gelb}));
+        QVERIFY2(Farben.Zeiten_ms[2] >= Zweiter_Klick_ms + 100,
+                 qPrintable(QStringLiteral("yellow at %1 ms, second click at %2 ms").arg(Farben.Zeiten_ms[2]).arg(Zweiter_Klick_ms)));
+        QCOMPARE(Farben.Werte.last(), layout::Gag_Farbe);
         QCOMPARE(Farbe_bei(Gag()), layout::Gag_Farbe);
     }
 
@@ -195,7 +228,8 @@ private slots:
         QElapsedTimer Dauer;
         Dauer.start();
         B->Element<QPushButton>("cmd_Würfeln")->click();
-        QVERIFY2(Dauer.elapsed() < 800, qPrintable(QString::number(Dauer.elapsed())));
+        // The turn ran on without pausing: well short of its six flashes alone.
+        QVERIFY2(Dauer.elapsed() < 1200, qPrintable(QString::number(Dauer.elapsed())));
         QVERIFY(!Brett().isVisible());
         QVERIFY(Brett().Uhr().Angehalten());
     }

@@ -2,8 +2,10 @@
 // It plays as app/main.cpp does, with chips on every field and dice that make six of them win,
 // watches the turn from inside its waits, and at the moment ends the program by WEG: the board's
 // close box, or "&Beenden" clicked in the opened "Datei" menu. Just before that it prints
-// "Ende <ns>", the monotonic clock shared by every process, so that the caller can time the way
-// from the click to the exit status. Exit status 3: the moment never came.
+// "Ende <ns>", on the monotonic clock shared by every process, and once the application's event
+// loop has returned "Schleife_zu <ns>": the caller times the way from the click to the loop's
+// end, which the program controls, apart from the teardown after it (a sanitizer's leak check
+// among it), which a busy machine can make slow. Exit status 3: the moment never came.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -79,11 +81,12 @@ const std::map<std::string, Moment> Momente{
       .Da = [](const Spiel& s) { return s.Feld_blitzt() && s.Datei()->isVisible(); }}},
 };
 
-void Ende_melden() {
+// Prints "<Was> <ns>" at once, on the clock that ende_test reads too.
+void Melden(const char* Was) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())
                         .count();
-    std::printf("Ende %lld\n", static_cast<long long>(ns));
+    std::printf("%s %lld\n", Was, static_cast<long long>(ns));
     std::fflush(stdout);
 }
 
@@ -127,7 +130,7 @@ int main(int argc, char* argv[]) {
         }
         if (!m.Da(s)) return;
         Beendet = true;
-        Ende_melden();
+        Melden("Ende");
         if (Weg == QLatin1String("Schliessfeld")) {
             Schliessfeld_klicken(Brett);
         } else {
@@ -153,5 +156,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(3);
         }
     });
-    return QApplication::exec();
+    const int Status = QApplication::exec();
+    Melden("Schleife_zu");
+    return Status;
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The tests that time anything, again and again under the sanitizer build while busy loops take
+# the cores: a test that passes here does not fail for a busy machine.
+#
+#   scripts/unter-last.sh [REPEATS] [TEST REGEX] [BUSY LOOPS]
+#
+# REPEATS (20 by default) runs of each test, stopping at the first failure (ctest --repeat
+# until-fail); TEST REGEX selects them (by default the ending, animation, real-window and monkey
+# tests); BUSY LOOPS (2 by default, one per core of a small machine) spin beside them and are
+# ended with the script.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/process.sh
+
+repeats=${1:-20}
+tests=${2:-'^(ende_test|ende_test_x11|animation_test|echtes_fenster|affentest|affentest_x11)$'}
+busy=${3:-2}
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+
+loads=()
+cleanup() { for p in "${loads[@]}"; do end_process "$p"; done; }
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+for _ in $(seq "$busy"); do (while :; do :; done) & loads+=($!); done
+
+echo "unter-last: $tests, up to $repeats runs each, beside $busy busy loops on $(nproc) cores"
+start=$SECONDS
+status=0
+ctest --preset asan -R "$tests" --repeat "until-fail:$repeats" || status=$?
+echo "unter-last: status $status after $((SECONDS - start)) s"
+exit "$status"
