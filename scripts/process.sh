@@ -10,7 +10,8 @@
 running() {
   local stat fields
   [ -n "${1:-}" ] && [ -r "/proc/$1/stat" ] || return 1
-  stat=$(< "/proc/$1/stat") 2>/dev/null || return 1
+  # The process may be collected between the test and the read: then it is not running.
+  { stat=$(< "/proc/$1/stat"); } 2>/dev/null || return 1
   # "pid (name) state ppid ...": the name may hold spaces and brackets, so read after the last ")".
   read -r -a fields <<< "${stat##*) }"
   [ "${fields[1]:-}" = "$BASHPID" ]

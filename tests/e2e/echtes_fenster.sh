@@ -2,7 +2,7 @@
 # The game in a real X window (run under scripts/with-xserver.sh): mouse and keyboard reach the board, a turn
 # runs, and "&Beenden" ends the process at once, also in the middle of a turn's animations, with
 # an information window open, and after a burst of clicks on the joke button.
-set -euo pipefail
+set -Eeuo pipefail  # -E: the ERR trap below also reports inside functions
 tarvel=$1
 export QT_QPA_PLATFORM=xcb
 source "$(dirname "$0")/../../scripts/process.sh"
@@ -13,6 +13,9 @@ trap 'end_process "$pid"' EXIT
 trap 'exit 130' INT TERM
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A command that fails outside a check (an xdotool call, say) ends the script through set -e:
+# say which, so that such a failure is not silent.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" failed with status $?" >&2' ERR
 
 # wait_for DESCRIPTION COMMAND...: runs COMMAND every 0.1 s until it succeeds, for at most 10 s;
 # fails if the game ends meanwhile.
