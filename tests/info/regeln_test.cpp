@@ -343,6 +343,21 @@ private slots:
         QApplication::sendEvent(V, &Loslassen);
         QTRY_VERIFY(!Lebt);
     }
+
+    // The press that starts a new selection puts the cursor on the line pressed; a line cut off
+    // at the bottom of the box is not scrolled into view for that (nor by Qt's own press).
+    void druckInDieMarkierungBehaeltDieStelle() {
+        Zeigen();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Box(), Qt::Key_Down, Qt::ShiftModifier);
+        const QPoint Unten(Box()->viewport()->width() / 2, Box()->viewport()->height() - 1);
+        const QRect Zeile = Box()->cursorRect(Box()->cursorForPosition(Unten));
+        QVERIFY2(Zeile.bottom() >= Box()->viewport()->height(), "the bottom line is not cut off");
+        const int Bildlauf = Box()->verticalScrollBar()->value();
+        QTest::mousePress(Box()->viewport(), Qt::LeftButton, {}, Unten);
+        QCOMPARE(Box()->verticalScrollBar()->value(), Bildlauf);
+        QVERIFY(!Box()->textCursor().hasSelection());
+        QTest::mouseRelease(Box()->viewport(), Qt::LeftButton, {}, Unten);
+    }
 };
 
 QTEST_MAIN(RegelnTest)
