@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 #include <array>
@@ -167,6 +169,21 @@ bool frm_Regeln::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         // Only the arrow keys reach the box, whatever the modifiers; every other key is dropped.
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         return !Ist_Pfeiltaste(Taste->key());
+    }
+    if (Objekt == txt_Regeln->viewport() && Ereignis->type() == QEvent::MouseButtonPress) {
+        // A press starts a new selection, inside the old one as well: the box offers no copy, so
+        // its selection cannot be dragged out either. Such a drag would run a loop of its own
+        // inside the box's mouse handling, and a close in that loop would destroy this window
+        // while the box is still at work. The cursor goes where Qt's own press puts it; the view
+        // keeps its place, as after that press.
+        const auto* Maus = static_cast<QMouseEvent*>(Ereignis);
+        if (Maus->button() == Qt::LeftButton && Maus->modifiers() != Qt::ShiftModifier &&
+            txt_Regeln->textCursor().hasSelection()) {
+            QScrollBar* Bildlauf = txt_Regeln->verticalScrollBar();
+            const int Stand = Bildlauf->value();
+            txt_Regeln->setTextCursor(txt_Regeln->cursorForPosition(Maus->position().toPoint()));
+            Bildlauf->setValue(Stand);
+        }
     }
     if (Objekt == txt_Regeln->viewport() && Ereignis->type() == QEvent::Wheel) {
         // The box keeps its one font size: with Ctrl held the wheel scrolls as it does without.

@@ -1,8 +1,10 @@
 // The rules window: the text itself, and a box that only the arrow keys move through.
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
@@ -296,6 +298,65 @@ private slots:
         QVERIFY(Box()->textCursor().position() != Vorher);
         QCOMPARE(Box()->textCursor().hasSelection(), Markiert);
         QVERIFY(!Box()->toPlainText().isEmpty());
+    }
+
+    // A press inside the selection and a move with the button held select anew, as they do
+    // outside it: the selected text is not dragged out. A drag runs a loop of its own inside the
+    // box's mouse move; the window closed in that loop (its close box, Escape, the end of the
+    // game) was destroyed under the box, which then went on in freed memory. Under X11 that loop
+    // is real; offscreen a drag returns at once and leaves the old selection.
+    void markierungWirdNichtHinausgezogen() {
+        auto* F = new frm_Regeln;  // its close destroys it, as in the game
+        const QPointer<frm_Regeln> Lebt(F);
+        F->show();
+        QVERIFY(QTest::qWaitForWindowExposed(F));
+        auto* T = F->findChild<QPlainTextEdit*>(QStringLiteral("txt_Regeln"));
+        QTRY_VERIFY(!T->toPlainText().isEmpty());
+        for (int i = 0; i < 10; ++i) QTest::keyClick(T, Qt::Key_Right, Qt::ShiftModifier);
+        QTextCursor Mitte(T->document());
+        Mitte.setPosition(5);
+        const QPoint Druck = T->cursorRect(Mitte).center();
+        const QPoint Ziel = Druck + QPoint(0, 3 * T->fontMetrics().height());
+
+        bool In_der_Bewegung = false;
+        bool Zerstoert_in_der_Bewegung = false;
+        QObject Zeuge;
+        connect(T, &QObject::destroyed, &Zeuge, [&] { Zerstoert_in_der_Bewegung = In_der_Bewegung; });
+        // Should the move run a loop, the window closes in it, and the drag ends a little later.
+        QTimer::singleShot(0, F, [F] { F->close(); });
+        QTimer::singleShot(300, &Zeuge, &QDrag::cancel);
+
+        QWidget* V = T->viewport();
+        QMouseEvent Druecken(QEvent::MouseButtonPress, Druck, V->mapToGlobal(Druck), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(V, &Druecken);
+        QMouseEvent Ziehen(QEvent::MouseMove, Ziel, V->mapToGlobal(Ziel), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        In_der_Bewegung = true;
+        QApplication::sendEvent(V, &Ziehen);
+        In_der_Bewegung = false;
+        QVERIFY2(!Zerstoert_in_der_Bewegung, "the window was destroyed inside the box's mouse move");
+        QVERIFY(Lebt);
+        QCOMPARE(T->textCursor().anchor(), 5);
+        QCOMPARE(T->textCursor().position(), T->cursorForPosition(Ziel).position());
+        QMouseEvent Loslassen(QEvent::MouseButtonRelease, Ziel, V->mapToGlobal(Ziel), Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(V, &Loslassen);
+        QTRY_VERIFY(!Lebt);
+    }
+
+    // The press that starts a new selection puts the cursor on the line pressed; a line cut off
+    // at the bottom of the box is not scrolled into view for that (nor by Qt's own press).
+    void druckInDieMarkierungBehaeltDieStelle() {
+        Zeigen();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Box(), Qt::Key_Down, Qt::ShiftModifier);
+        const QPoint Unten(Box()->viewport()->width() / 2, Box()->viewport()->height() - 1);
+        const QRect Zeile = Box()->cursorRect(Box()->cursorForPosition(Unten));
+        QVERIFY2(Zeile.bottom() >= Box()->viewport()->height(), "the bottom line is not cut off");
+        const int Bildlauf = Box()->verticalScrollBar()->value();
+        QTest::mousePress(Box()->viewport(), Qt::LeftButton, {}, Unten);
+        QCOMPARE(Box()->verticalScrollBar()->value(), Bildlauf);
+        QVERIFY(!Box()->textCursor().hasSelection());
+        QTest::mouseRelease(Box()->viewport(), Qt::LeftButton, {}, Unten);
     }
 };
 
