@@ -29,6 +29,7 @@ unset AT_SPI_BUS_ADDRESS
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-a11y.XXXXXX")
 lpid=''
 stop_launcher() {
+  end_process "$cpid"
   end_process "$lpid"
   rm -rf "$work"
 }
@@ -61,6 +62,6 @@ if [ -z "$address" ]; then
 fi
 
 status=0
-"$@" || status=$?
+run_command "$@" || status=$?
 [ "$status" -eq 0 ] || { echo "with-a11y-bus: the command ended with status $status" >&2; cat "$work/launcher.log" >&2 || true; }
 exit "$status"

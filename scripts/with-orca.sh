@@ -30,6 +30,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-orca.XXXXXX")
 wm_pid='' sd_pid='' orca_pid='' module_pids='' status=0
 stop_all() {
+  end_process "$cpid"
   end_process "$orca_pid"
   if [ "$status" -ne 0 ] && [ -s "$work/orca.log" ]; then
     echo "---- Orca's debug log: what it spoke ----" >&2
@@ -39,8 +40,8 @@ stop_all() {
   fi
   # The output modules are speech-dispatcher's children: taken down before it, so none is left.
   [ -n "$sd_pid" ] && module_pids=$(pgrep -P "$sd_pid" || true)
+  for pid in $module_pids; do end_process "$pid" "$sd_pid"; done
   end_process "$sd_pid"
-  for pid in $module_pids; do end_process "$pid"; done
   end_process "$wm_pid"
   rm -rf "$work"
 }
@@ -63,7 +64,7 @@ wait_for() {
   local seconds=$1 pid=$2 what=$3; shift 3
   for _ in $(seq $((seconds * 10))); do
     "$@" >/dev/null 2>&1 && return 0
-    if ! kill -0 "$pid" 2>/dev/null; then
+    if ! running "$pid"; then
       show_logs "$what: it ended"
       status=1
       exit 1
@@ -127,6 +128,6 @@ orca_pid=$!
 export TARVEL_GESPROCHEN="$gesprochen"
 wait_for 60 "$orca_pid" "Orca did not say that it is on" grep -q "Screen reader on" "$gesprochen"
 
-"$@" || status=$?
+run_command "$@" || status=$?
 [ "$status" -eq 0 ] || show_logs "the command ended with status $status"
 exit "$status"

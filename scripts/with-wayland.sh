@@ -36,6 +36,7 @@ probe=$(command -v wayland-info || command -v weston-info) ||
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-wl.XXXXXX")   # mode 0700, as mktemp makes it
 wpid=''
 stop_compositor() {
+  end_process "$cpid"
   end_process "$wpid"
   rm -rf "$work"
 }
@@ -61,7 +62,7 @@ wpid=$!
 connected=false
 for _ in $(seq 300); do
   if [ -S "$work/$WAYLAND_DISPLAY" ] && "$probe" >/dev/null 2>&1; then connected=true; break; fi
-  kill -0 "$wpid" 2>/dev/null || break
+  running "$wpid" || break
   sleep 0.1
 done
 if ! $connected; then
@@ -73,7 +74,7 @@ export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 unset DISPLAY
 
 status=0
-"$@" || status=$?
+run_command "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   show_log "the command ended with status $status on $WAYLAND_DISPLAY"
 fi

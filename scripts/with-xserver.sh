@@ -28,7 +28,6 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-x.XXXXXX")
 xpid=''
-cpid=''
 stop_server() {
   end_process "$cpid"
   end_process "$xpid"
@@ -77,13 +76,8 @@ if ! $connected; then
   exit 1
 fi
 
-# In the background, so that a signal to this script is handled at once (a trap waits for a
-# command in the foreground to finish); its standard input stays the script's own.
 status=0
-"$@" <&0 &
-cpid=$!
-wait "$cpid" || status=$?
-cpid=''
+run_command "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   show_log "the command ended with status $status on $DISPLAY"
 fi
