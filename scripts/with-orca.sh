@@ -16,7 +16,7 @@
 # - Orca gets its own home, settings and runtime directories, English messages, and starts through
 #   scripts/orca_starten.py (another Orca of the same user would make /usr/bin/orca refuse).
 # - The command starts once Orca has said that it is on. Everything started here is ended here,
-#   by its process id, also the output module that speech-dispatcher started.
+#   by its process id; speech-dispatcher ends the output module it started.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -28,7 +28,7 @@ for tool in openbox speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_gene
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-orca.XXXXXX")
-wm_pid='' sd_pid='' orca_pid='' module_pids='' status=0
+wm_pid='' sd_pid='' orca_pid='' status=0
 stop_all() {
   end_process "$cpid"
   end_process "$orca_pid"
@@ -38,9 +38,7 @@ stop_all() {
     echo "---- Orca's debug log: its end ----" >&2
     tail -n 40 "$work/orca.log" >&2
   fi
-  # The output modules are speech-dispatcher's children: taken down before it, so none is left.
-  [ -n "$sd_pid" ] && module_pids=$(pgrep -P "$sd_pid" || true)
-  for pid in $module_pids; do end_process "$pid" "$sd_pid"; done
+  # speech-dispatcher takes its output modules (its own children) down with it.
   end_process "$sd_pid"
   end_process "$wm_pid"
   rm -rf "$work"
