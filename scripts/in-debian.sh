@@ -96,7 +96,9 @@ mount -t tmpfs -o mode=755 tmpfs "$root/run"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 
 rm -rf "$root/root/tarvel" "$root/root/mitgebracht"
-git clone --quiet --no-local "$repo" "$root/root/tarvel"
+# The commit checked out here (also in a linked worktree, whose branch the clone would not pick).
+git clone --quiet --no-local --no-checkout "$repo" "$root/root/tarvel"
+git -C "$root/root/tarvel" checkout --quiet --detach "$(git -C "$repo" rev-parse HEAD)"
 if [ ${#bring[@]} -gt 0 ]; then
   mkdir -p "$root/root/mitgebracht"
   cp "${bring[@]}" "$root/root/mitgebracht/"
