@@ -5,8 +5,10 @@
 
 #include "board/frm_tarvel.h"
 #include "common/schriften.h"
+#include "common/titelleiste.h"
 
 int main(int argc, char* argv[]) {
+    tarvel::Titelleiste_waehlen();
     QApplication App(argc, argv);
     // Lets the desktop match the window to the menu entry and its icon (on Wayland, the app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_ID));

@@ -1,28 +1,69 @@
 # The build that is shipped: hardened as Debian hardens its own packages (what
 # `DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags` gives on amd64), and reproducible, so
 # that two builds of one commit in two folders give the same bytes.
+#
+# A distribution brings its own hardening (dpkg-buildflags into CXXFLAGS and LDFLAGS, or a
+# compiler that defines _FORTIFY_SOURCE by itself): each flag below is added only where the
+# build does not already choose it, one way or the other, so that the distribution's choice
+# wins and no definition is made twice.
 include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
 # A position-independent program, so that address-space randomisation moves it too.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
-add_compile_options(-fstack-protector-strong)
-# Stack-clash probes and control-flow protection (Intel CET) as Debian adds them where the
-# processor has them; a compiler for another processor refuses the flag.
-foreach(flagge -fstack-clash-protection -fcf-protection)
+# What the build brings of its own: the flags of every build type (a packager may set any of
+# them), and the linker's.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" _tarvel_bauart)
+set(_tarvel_eigene "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_tarvel_bauart}}")
+set(_tarvel_eigene_linker "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${_tarvel_bauart}}")
+
+# tarvel_haerten(MUSTER FLAG): adds FLAG unless the build's flags match MUSTER (the flag itself or
+# its "no-" form) or the compiler refuses it (stack-clash probes and Intel CET exist only for
+# some processors).
+function(tarvel_haerten muster flagge)
+  if(_tarvel_eigene MATCHES "${muster}")
+    message(STATUS "Hardening: ${flagge} left to the build's own flags")
+    return()
+  endif()
   string(MAKE_C_IDENTIFIER "TARVEL_HAT${flagge}" ergebnis)
   check_cxx_compiler_flag(${flagge} ${ergebnis})
   if(${ergebnis})
     add_compile_options(${flagge})
   endif()
-endforeach()
+endfunction()
+tarvel_haerten("-f(no-)?stack-protector" -fstack-protector-strong)
+tarvel_haerten("-f(no-)?stack-clash-protection" -fstack-clash-protection)
+tarvel_haerten("-f(no-)?cf-protection" -fcf-protection)
+
 # FORTIFY's checked memcpy and friends need the optimiser's knowledge of object sizes; without
-# optimisation glibc only warns that it does nothing.
-add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+# optimisation glibc only warns that it does nothing. Some compilers define it themselves when
+# they optimise (Ubuntu's), others get it from the flags (-D_FORTIFY_SOURCE=3 from a newer
+# dpkg-buildflags): then the level is theirs.
+set(CMAKE_REQUIRED_FLAGS -O2)
+set(CMAKE_REQUIRED_QUIET ON)
+check_cxx_source_compiles("
+#ifdef _FORTIFY_SOURCE
+#error the build defines _FORTIFY_SOURCE itself
+#endif
+int main() { return 0; }" TARVEL_FORTIFY_FREI)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_QUIET)
+if(TARVEL_FORTIFY_FREI AND NOT _tarvel_eigene MATCHES "_FORTIFY_SOURCE")
+  add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+else()
+  message(STATUS "Hardening: _FORTIFY_SOURCE left to the build's own flags")
+endif()
+
 # Relocations read-only, and every symbol bound, before the program starts.
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+if(NOT _tarvel_eigene_linker MATCHES "relro")
+  add_link_options(LINKER:-z,relro)
+endif()
+if(NOT _tarvel_eigene_linker MATCHES "-z[ ,]*(now|lazy)")
+  add_link_options(LINKER:-z,now)
+endif()
 
 # The folders the build happens in stay out of the program: in __FILE__ and in the debug
 # information, which the GNU build-id covers and which survives stripping. The build folder is

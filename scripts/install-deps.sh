@@ -11,9 +11,9 @@ packages=(
   xvfb xdotool                        # real-window tests and measurements (scripts/with-xserver.sh)
   libxcb1-dev                         # tests click a window's close box through the X server
   # The game as a native Wayland client (qt6-wayland: Qt's platform plugin) under a headless
-  # compositor with screenshots (weston: also weston-info and weston-screenshooter;
-  # scripts/with-wayland.sh).
-  qt6-wayland weston
+  # compositor with screenshots (weston: also weston-screenshooter, and weston-info up to weston 10;
+  # wayland-utils: wayland-info, which replaces it; scripts/with-wayland.sh).
+  qt6-wayland weston wayland-utils
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
   devscripts                          # hardening-check: the packaged program hardened as Debian's own

@@ -1,7 +1,7 @@
 // The game, ended at one chosen moment of a turn: `ende_spiel MOMENT WEG`, started by ende_test.
 // It plays as app/main.cpp does, with chips on every field and dice that make six of them win,
 // watches the turn from inside its waits, and at the moment ends the program by WEG: the board's
-// close box, or "&Beenden" clicked in the opened "Datei" menu. Just before that it prints
+// close box, or "&Beenden" chosen in the opened "Datei" menu. Just before that it prints
 // "Ende <ns>", on the monotonic clock shared by every process, and once the application's event
 // loop has returned "Schleife_zu <ns>": the caller times the way from the click to the loop's
 // end, which the program controls, apart from the teardown after it (a sanitizer's leak check
@@ -135,9 +135,9 @@ int main(int argc, char* argv[]) {
             Schliessfeld_klicken(Brett);
         } else {
             if (!s.Datei()->isVisible()) s.Dateimenue_oeffnen();
-            QMenu* Datei = s.Datei();
-            QTest::mouseClick(Datei, Qt::LeftButton, {},
-                              Datei->actionGeometry(s.Element<QAction>("mnu_Beenden")).center());
+            // Its access key, B, in the open menu: a synthetic click into an open menu closes it
+            // without triggering the entry from Qt 6.8 on, while keys work on every Qt 6.
+            QTest::keyClick(s.Datei(), Qt::Key_B);
         }
     });
 

@@ -5,19 +5,22 @@
 // - with `maximieren`: asks for what the maximise box in Qt's own title bar asks for, shows the
 //   window once more in that state and waits until the compositor has taken the picture, then
 //   checks that the window has kept its size;
-// - gives the board the keyboard, as a compositor does when the player clicks the window, and
-//   presses Alt+D, then B ("Datei", "Beenden").
+// - opens the menu "Datei" as Alt+D does and presses B in it ("Beenden"). Without a seat the
+//   window never becomes the active one, which Alt+D, a shortcut of the window, would need; the
+//   open menu takes its key by itself.
 // Its exit status is the game's: 0 when "Beenden" ended it. Otherwise it names what went wrong
 // on stderr and ends with 4 (never shown), 5 (maximising failed or changed the size) or 6 (the
 // menu never opened); Qt ends it with 1 when the compositor breaks the connection.
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 
 #include "board/frm_tarvel.h"
+#include "common/titelleiste.h"
 #include "common/schriften.h"
 
 namespace {
@@ -68,6 +71,7 @@ bool Maximieren(tarvel::frm_Tarvel& Brett) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tarvel::Titelleiste_waehlen();
     QApplication App(argc, argv);
     const bool maximieren = QApplication::arguments().contains(QStringLiteral("maximieren"));
     tarvel::Schriften_einrichten();
@@ -82,11 +86,10 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         if (maximieren && !Maximieren(Brett)) return;
 
-        QApplication::setActiveWindow(&Brett);
-        QTest::keyClick(&Brett, Qt::Key_D, Qt::AltModifier);
         auto* Datei = Brett.findChild<QMenu*>(QStringLiteral("mnu_Datei"));
+        if (Datei) Brett.menuBar()->setActiveAction(Datei->menuAction());
         if (!Datei || !QTest::qWaitFor([&] { return Datei->isVisible(); }, Geduld_ms))
-            return Abbrechen(6, "Alt+D did not open the menu \"Datei\"");
+            return Abbrechen(6, "the menu \"Datei\" did not open");
         QTest::keyClick(Datei, Qt::Key_B);
     });
     return QApplication::exec();

@@ -2,18 +2,22 @@
 // - the program itself maps its window with the board's 750 x 487 pixels under the menu bar, and
 //   every pixel of both is what the board draws offscreen, where the board's pixel tests hold it
 //   against the layout; a title bar and a border surround them;
-// - it tells the compositor that its size is fixed (minimum = maximum), and the title bar that Qt
-//   draws has a close box (and, in Qt 6.4, also maximise and minimise boxes, which it draws always);
-// - maximising does not change its size, and "Beenden" (Alt+D, B) ends it with status 0, played
-//   from inside by wayland_spiel, since the compositor has no keyboard.
+// - it tells the compositor that its size is fixed (minimum = maximum: the board and menu bar,
+//   with the title bar and border around them where Qt counts those in), and the title bar that
+//   Qt draws has a close box: only that from Qt 6.8 on, where the game picks Qt's "adwaita" title
+//   bar; also maximise and minimise boxes in Qt 6.4, whose only title bar draws them always;
+// - maximising does not change its size, and "Beenden" (the menu "Datei", B) ends it with status
+//   0, played from inside by wayland_spiel, since the compositor has no keyboard.
 // This program draws its reference offscreen; the games it starts run on the compositor.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QTest>
 #include <optional>
 
@@ -89,11 +93,17 @@ int Knoepfe_in_Titelleiste(const QImage& Bild, const QRect& Leiste, QRgb Grund) 
     return Gruppen;
 }
 
-// The last (WIDTH, HEIGHT) of a request in the client's protocol log (WAYLAND_DEBUG=client).
+// A request to the window's toplevel in the client's protocol log (WAYLAND_DEBUG=client):
+// "-> xdg_toplevel@16.set_title(...)" up to libwayland 1.22, "-> xdg_toplevel#16.set_title(...)"
+// from 1.23 on.
+QRegularExpression Anfrage_an_Fenster(const QString& Anfrage, const QString& Argumente) {
+    return QRegularExpression("-> xdg_toplevel[@#]\\d+\\." + Anfrage + "\\(" + Argumente + "\\)");
+}
+
+// The last (WIDTH, HEIGHT) of a request in the client's protocol log.
 QSize Letzte_Groesse(const QString& Protokoll, const QString& Anfrage) {
     QSize s;
-    QRegularExpressionMatchIterator i =
-        QRegularExpression("-> xdg_toplevel@\\d+\\." + Anfrage + "\\((\\d+), (\\d+)\\)").globalMatch(Protokoll);
+    QRegularExpressionMatchIterator i = Anfrage_an_Fenster(Anfrage, QStringLiteral("(\\d+), (\\d+)")).globalMatch(Protokoll);
     while (i.hasNext()) {
         const QRegularExpressionMatch m = i.next();
         s = QSize(m.captured(1).toInt(), m.captured(2).toInt());
@@ -170,24 +180,40 @@ private slots:
         int Titel = 0;
         while (Innen.top() - Titel - 1 >= 0 && Bild.pixel(Innen.left() + 2, Innen.top() - Titel - 1) == Rahmen) ++Titel;
         QVERIFY2(Titel >= 20, qPrintable(QStringLiteral("a title bar of %1 px").arg(Titel)));
-        QCOMPARE(Bild.pixel(Innen.left() - 1, Innen.center().y()), Rahmen);
-        QCOMPARE(Bild.pixel(Innen.right() + 1, Innen.center().y()), Rahmen);
-        QCOMPARE(Bild.pixel(Innen.center().x(), Innen.bottom() + 1), Rahmen);
+        // The border's widths, out from the client area in the bar's colour.
+        auto Rand = [&](QPoint Start, QPoint Schritt) {
+            int n = 0;
+            for (QPoint p = Start; Bild.valid(p) && Bild.pixel(p) == Rahmen; p += Schritt) ++n;
+            return n;
+        };
+        const int Rand_links = Rand(QPoint(Innen.left() - 1, Innen.center().y()), QPoint(-1, 0));
+        const int Rand_rechts = Rand(QPoint(Innen.right() + 1, Innen.center().y()), QPoint(1, 0));
+        const int Rand_unten = Rand(QPoint(Innen.center().x(), Innen.bottom() + 1), QPoint(0, 1));
+        qInfo("border %d, %d, %d px (left, right, bottom)", Rand_links, Rand_rechts, Rand_unten);
+        QVERIFY(Rand_links > 0 && Rand_rechts > 0 && Rand_unten > 0);
         const int Knoepfe = Knoepfe_in_Titelleiste(Bild, QRect(Innen.left(), Innen.top() - Titel, Innen.width(), Titel), Rahmen);
         qInfo("title bar %d px with %d boxes", Titel, Knoepfe);
         QVERIFY2(Knoepfe >= 1, "no close box in the title bar");
-        QEXPECT_FAIL("", "Qt 6.4's own title bar (bradient) draws maximise and minimise boxes on every window", Continue);
+        if (QLibraryInfo::version() < QVersionNumber(6, 8))
+            QEXPECT_FAIL("", "Qt before 6.8 has only its title bar \"bradient\", which draws maximise and minimise "
+                             "boxes on every window", Continue);
         QCOMPARE(Knoepfe, 1);
 
         // What the compositor was told: the title, the desktop id, and a size it cannot change.
         Spiel.terminate();
         QVERIFY(Spiel.waitForFinished(Geduld_ms));
         const QString Protokoll = QString::fromLocal8Bit(Spiel.readAllStandardError());
-        QVERIFY(Protokoll.contains(QLatin1String("xdg_toplevel@")));
-        QVERIFY(Protokoll.contains(QRegularExpression(R"(-> xdg_toplevel@\d+\.set_title\("Tarvel"\))")));
-        QVERIFY(Protokoll.contains(QRegularExpression(R"(-> xdg_toplevel@\d+\.set_app_id\("de\.tarvel\.Tarvel"\))")));
-        QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_min_size")), Soll.size());
-        QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_max_size")), Soll.size());
+        QVERIFY2(Protokoll.contains(Anfrage_an_Fenster(QStringLiteral("set_title"), QStringLiteral(R"("Tarvel")"))),
+                 qPrintable(Protokoll.left(4000)));
+        QVERIFY(Protokoll.contains(Anfrage_an_Fenster(QStringLiteral("set_app_id"), QStringLiteral(R"("de\.tarvel\.Tarvel")"))));
+        // Fixed: the same minimum and maximum, which is the board with its menu bar, counted with
+        // the title bar and border around it where Qt counts those in (from Qt 6.8 on).
+        const QSize Kleinste = Letzte_Groesse(Protokoll, QStringLiteral("set_min_size"));
+        QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_max_size")), Kleinste);
+        const QSize Mit_Rahmen = Soll.size() + QSize(Rand_links + Rand_rechts, Titel + Rand_unten);
+        qInfo("fixed size %d x %d: board and menu bar %d x %d, with the decoration %d x %d", Kleinste.width(),
+              Kleinste.height(), Soll.width(), Soll.height(), Mit_Rahmen.width(), Mit_Rahmen.height());
+        QVERIFY2(Kleinste == Soll.size() || Kleinste == Mit_Rahmen, "the fixed size is neither the board's nor the window's");
     }
 
     void beendenEndetMitStatusNull_data() {
