@@ -56,9 +56,25 @@ else
   root=$(mktemp -d "${TMPDIR:-/var/tmp}/tarvel-debian-$suite.XXXXXX")
 fi
 
+# The processes that run inside the system (their root is it), whoever started them.
+inside() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && echo "${p#/proc/}"
+  done
+  return 0
+}
+
 mounted=''
 undo() {
   local status=$?
+  # Interrupted, or the command left something running: end it, or nothing can be unmounted.
+  if [ -n "$(inside)" ]; then
+    inside | xargs -r kill 2>/dev/null || true
+    for _ in $(seq 50); do [ -z "$(inside)" ] && break; sleep 0.1; done
+    inside | xargs -r kill -9 2>/dev/null || true
+    sleep 0.5
+  fi
   if [ -n "$mounted" ]; then
     # Recursively, innermost first; lazily if a process of the command still holds something.
     umount -R "$root" 2>/dev/null || umount -R -l "$root" 2>/dev/null || true
@@ -105,6 +121,9 @@ if [ ${#bring[@]} -gt 0 ]; then
 fi
 
 # A clean environment, as a root login on that system would have; no stdin (CI has none either).
+# In the background, so that a signal to this script is handled at once (bash runs a trap only
+# after the command in the foreground has finished).
 chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /root/tarvel && exec "$@"' in-debian "$@" </dev/null
+  /bin/bash -c 'cd /root/tarvel && exec "$@"' in-debian "$@" </dev/null &
+wait $!
