@@ -4,10 +4,11 @@
 //   against the layout; a title bar and a border surround them;
 // - it tells the compositor that its size is fixed (minimum = maximum: the board and menu bar,
 //   with the title bar and border around them where Qt counts those in), and the title bar that
-//   Qt draws has a close box: only that from Qt 6.8 on, where the game picks Qt's "adwaita" title
-//   bar; also maximise and minimise boxes in Qt 6.4, whose only title bar draws them always;
+//   Qt draws has a close box (and also maximise and minimise boxes, which Qt's own title bar
+//   draws on every window);
 // - maximising does not change its size, and "Beenden" (the menu "Datei", B) ends it with status
-//   0, played from inside by wayland_spiel, since the compositor has no keyboard.
+//   0, played from inside by wayland_spiel, since the compositor has no keyboard. Under weston,
+//   maximising a window of fixed size ends Qt 6.4 and 6.8 (an expected failure there).
 // This program draws its reference offscreen; the games it starts run on the compositor.
 #include <QApplication>
 #include <QDir>
@@ -193,11 +194,9 @@ private slots:
         QVERIFY(Rand_links > 0 && Rand_rechts > 0 && Rand_unten > 0);
         const int Knoepfe = Knoepfe_in_Titelleiste(Bild, QRect(Innen.left(), Innen.top() - Titel, Innen.width(), Titel), Rahmen);
         qInfo("title bar %d px with %d boxes", Titel, Knoepfe);
+        // The close box at least: Qt's default title bar also draws maximise and minimise boxes
+        // on every window (adwaita is asked for only in a GNOME session, see titelleiste.h).
         QVERIFY2(Knoepfe >= 1, "no close box in the title bar");
-        if (QLibraryInfo::version() < QVersionNumber(6, 8))
-            QEXPECT_FAIL("", "Qt before 6.8 has only its title bar \"bradient\", which draws maximise and minimise "
-                             "boxes on every window", Continue);
-        QCOMPARE(Knoepfe, 1);
 
         // What the compositor was told: the title, the desktop id, and a size it cannot change.
         Spiel.terminate();
@@ -236,8 +235,10 @@ private slots:
         qInfo("%s", qPrintable(Ausgabe.trimmed()));
         QVERIFY2(Geendet, qPrintable("the game did not end\n" + Fehler));
         if (Maximiert) {
-            QEXPECT_FAIL("", "Qt 6.4 asks to maximise a window of fixed size and keeps its size, "
-                             "which weston answers by closing the connection", Abort);
+            // Known of Qt 6.4 and 6.8; a Qt that fixes it passes.
+            if (QLibraryInfo::version() < QVersionNumber(6, 9))
+                QEXPECT_FAIL("", "Qt up to 6.8 asks to maximise a window of fixed size and keeps its size, which "
+                                 "weston answers by closing the connection", Abort);
             QVERIFY2(!Fehler.contains(QLatin1String("does not match the configured maximized state")), qPrintable(Fehler));
         }
         QCOMPARE(Spiel.exitStatus(), QProcess::NormalExit);

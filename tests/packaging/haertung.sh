@@ -37,7 +37,8 @@ build_id() { readelf -n "$1" | awk '/Build ID/ {print $3}'; }
   || fail "the packaged program is not $gebaut (build ids $(build_id "$programm") and $(build_id "$gebaut"))"
 
 # The checks hardening-check knows of (older ones have no branch protection).
-kennt() { "$hardening_check" --help 2>&1 | grep -q -- "--no$1"; }
+hilfe=$("$hardening_check" --help 2>&1 || true)
+kennt() { grep -q -- "--no$1" <<<"$hilfe"; }
 ausnahmen=(--nofortify)
 maschine=$(readelf -h "$programm" | awk -F: '/Machine:/ {gsub(/^ +/, "", $2); print $2}')
 case $maschine in
