@@ -202,6 +202,8 @@ public:
         return t ? t->Platz(Beschriftung()) : std::pair{-1, -1};
     }
 
+    // A row's first label is its header all the same (every cell of the row names it), but keeps
+    // the role of a cell: Qt's bridge would give a row header's column as its row.
     QAccessible::Role role() const override {
         const auto [z, s] = Platz();
         if (z < 0) return QAccessible::StaticText;
