@@ -145,6 +145,17 @@ def main():
                lambda: any(e.type.startswith(("focus", "object:state-changed:focused")) and e.source.name == zelle.name
                            for e in Ereignisse))
 
+        # Closed with its tables and blank cells under the reader's eyes, and opened anew.
+        taste("Escape")
+        warten("Escape did not close \"Erwartungen\"", lambda: x_fenster("Erwartungen") is None)
+        erwart = oeffnen("Erwartungen", "alt+e")
+        warten("the reopened window lacks its tables",
+               lambda: [t.queryTable().nRows for t in alle(erwart) if t.getRole() == pyatspi.ROLE_TABLE] == [11, 4, 4])
+        tabellen_neu = [t for t in alle(erwart) if t.getRole() == pyatspi.ROLE_TABLE]
+        leer = tabellen_neu[1].queryTable().getAccessibleAt(3, 0)
+        if leer.name != "" or leer.getRole() != pyatspi.ROLE_TABLE_CELL:
+            fail(f"the totals' row starts with {leer.name!r} ({leer.getRoleName()})")
+
         # The Velto page: a read-only text, its caret on the heading, moved by the keys.
         velto = oeffnen("Die Velto'schen Würfel", "alt+v")
         seite = warten("no text named \"Seite\" on the Velto page",
