@@ -218,8 +218,9 @@ frm_Erwart::frm_Erwart() {
 }
 
 void frm_Erwart::keyPressEvent(QKeyEvent* Ereignis) {
-    // The arrows move through a table from cell to cell; past its edge, and outside the tables,
-    // up and down go on to the caption before or after, as Tab does.
+    // The arrows move through a table from cell to cell. Up and down go on past the table's top
+    // or bottom to the caption before or after it, and outside the tables from caption to
+    // caption, as Shift+Tab and Tab do, but not round from the last to the first.
     const int Taste = Ereignis->key();
     const bool Pfeil = Taste == Qt::Key_Up || Taste == Qt::Key_Down || Taste == Qt::Key_Left || Taste == Qt::Key_Right;
     auto* Hier = qobject_cast<QLabel*>(focusWidget());
@@ -231,7 +232,8 @@ void frm_Erwart::keyPressEvent(QKeyEvent* Ereignis) {
         if (Ziel) Ziel->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (Ab || Taste == Qt::Key_Up) focusNextPrevChild(Ab);
+    if (Ab || Taste == Qt::Key_Up)
+        if (QWidget* Ziel = Naechster_Halt(Hier, Ab)) Ziel->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* frm_Erwart::Naechster_Halt(QWidget* Von, bool Vor) const {

@@ -203,6 +203,12 @@ private slots:
         QCOMPARE(Erwart->focusWidget(), Label("lbl_E_1_5"));
         QTest::keyClick(Erwart->focusWidget(), Qt::Key_Down);
         QCOMPARE(Erwart->focusWidget(), Label("lbl_1_6(1)"));
+        // The last caption is the end: down does not start over at the top.
+        Label("lbl_Bemerk(5)")->setFocus();
+        QTest::keyClick(Erwart->focusWidget(), Qt::Key_Down);
+        QCOMPARE(Erwart->focusWidget(), Label("lbl_Bemerk(5)"));
+        QTest::keyClick(Erwart->focusWidget(), Qt::Key_Up);
+        QCOMPARE(Erwart->focusWidget(), Label("lbl_Bemerk(4)"));
 
         // The window's focus is a cell of its table.
         Label("lbl_SP_verl(3)")->setFocus();
