@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace tarvel {
@@ -185,10 +186,32 @@ QRect Leerzelle::rect() const {
     return QRect(Kopf->rect().left(), Nachbar->rect().top(), Kopf->rect().width(), Nachbar->rect().height());
 }
 
+// A label's caption laid out as the label draws it: wrapped at its width where it wraps, aligned
+// as it is, from the top of its contents.
+struct Satzspiegel {
+    explicit Satzspiegel(const QLabel* l) : Rahmen(l->contentsRect()), Satz(l->text(), l->font()) {
+        QTextOption Art(l->alignment() & Qt::AlignHorizontal_Mask);
+        Art.setWrapMode(l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        Satz.setTextOption(Art);
+        Satz.beginLayout();
+        qreal Oben = 0;
+        for (QTextLine z = Satz.createLine(); z.isValid(); z = Satz.createLine()) {
+            z.setLineWidth(Rahmen.width());
+            z.setPosition(QPointF(0, Oben));
+            Oben += z.height();
+        }
+        Satz.endLayout();
+    }
+    QRect Rahmen;
+    QTextLayout Satz;
+};
+
 // A label of a window that holds tables: a cell or header of its table, or else static text as
-// Qt presents a label. Which one it is, is asked each time, since the interface is made with the
-// label, before the label has its place.
-class Beschriftungsschnittstelle : public QAccessibleWidget, public QAccessibleTableCellInterface {
+// Qt presents a label, its caption as a text. Which one it is, is asked each time, since the
+// interface is made with the label, before the label has its place.
+class Beschriftungsschnittstelle : public QAccessibleWidget,
+                                   public QAccessibleTableCellInterface,
+                                   public QAccessibleTextInterface {
 public:
     explicit Beschriftungsschnittstelle(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
     QLabel* Beschriftung() const { return static_cast<QLabel*>(widget()); }
@@ -225,7 +248,46 @@ public:
     void* interface_cast(QAccessible::InterfaceType Art) override {
         if (Art == QAccessible::TableCellInterface && Platz().first >= 0)
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (Art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(Art);
+    }
+
+    // QAccessibleTextInterface: the caption, read-only, without caret or selection. (Qt's labels
+    // have a text of their own since Qt 6.8, and send text events that need one.)
+    void selection(int, int* Anfang, int* Ende) const override { *Anfang = *Ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int Anfang, int Ende) const override { return Beschriftung()->text().mid(Anfang, Ende - Anfang); }
+    int characterCount() const override { return static_cast<int>(Beschriftung()->text().size()); }
+    QRect characterRect(int Stelle) const override {
+        if (Stelle < 0 || Stelle >= characterCount()) return {};
+        const Satzspiegel s(Beschriftung());
+        const QTextLine z = s.Satz.lineForTextPosition(Stelle);
+        if (!z.isValid()) return {};
+        const qreal Links = z.cursorToX(Stelle), Rechts = z.cursorToX(Stelle + 1);
+        const QRectF r(std::min(Links, Rechts), z.y(), std::abs(Rechts - Links), z.height());
+        return r.toAlignedRect().translated(Beschriftung()->mapToGlobal(s.Rahmen.topLeft()));
+    }
+    int offsetAtPoint(const QPoint& Punkt) const override {
+        const Satzspiegel s(Beschriftung());
+        const QPoint p = Beschriftung()->mapFromGlobal(Punkt) - s.Rahmen.topLeft();
+        for (int i = 0; i < s.Satz.lineCount(); ++i) {
+            const QTextLine z = s.Satz.lineAt(i);
+            if (p.y() >= z.y() && p.y() < z.y() + z.height() && p.x() >= z.cursorToX(z.textStart()) &&
+                p.x() < z.cursorToX(z.textStart() + z.textLength()))
+                return z.xToCursor(p.x(), QTextLine::CursorOnCharacter);
+        }
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* Anfang, int* Ende) const override {
+        *Anfang = 0;
+        *Ende = characterCount();
+        return QString();
     }
 
     bool isSelected() const override { return false; }

@@ -169,6 +169,36 @@ private slots:
         if (Zelle.isEmpty()) QCOMPARE(r.left(), Kopf.left());
     }
 
+    // Each caption is also a text whose characters lie where the label draws them: on ink, and
+    // found again at their place. Left, centred, and wrapped onto a second line.
+    void beschriftungenSindText_data() {
+        QTest::addColumn<QString>("Label");
+        QTest::addColumn<int>("Stelle");
+        QTest::addRow("links") << "lbl_eine_Zahl(3)" << 2;
+        QTest::addRow("zentriert") << "lbl_SP_verl(3)" << 3;
+        QTest::addRow("Kopf fett") << "lbl_1_5(4)" << 0;
+        QTest::addRow("umbrochen, 2. Zeile") << "lbl_1Z_Gew(7)" << 48;
+        QTest::addRow("Bemerkung, 2. Zeile") << "lbl_Bemerk(2)" << 110;
+    }
+    void beschriftungenSindText() {
+        QFETCH(QString, Label);
+        QFETCH(int, Stelle);
+        QLabel* l = Erwart->findChild<QLabel*>(Label);
+        QAccessibleTextInterface* t = Schnittstelle(l)->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->text(0, t->characterCount()), l->text());
+        QVERIFY(!l->text().at(Stelle).isSpace());
+        const QRect r = t->characterRect(Stelle);
+        QVERIFY(!r.isEmpty());
+        const QImage Druck = Bild(*Erwart);
+        const QRect Im_Fenster(Erwart->mapFromGlobal(r.topLeft()), r.size());
+        bool Tinte = false;
+        for (int y = Im_Fenster.top(); y <= Im_Fenster.bottom(); ++y)
+            for (int x = Im_Fenster.left(); x <= Im_Fenster.right(); ++x) Tinte |= qGray(Druck.pixel(x, y)) < 128;
+        QVERIFY2(Tinte, qPrintable(QStringLiteral("no ink under '%1'").arg(l->text().at(Stelle))));
+        QCOMPARE(t->offsetAtPoint(r.center()), Stelle);
+    }
+
     // Tab goes through the captions in reading order, the arrows through a table's cells and
     // on out of it; none of it changes a pixel.
     void pfeileGehenVonZelleZuZelle() {
