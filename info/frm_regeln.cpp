@@ -108,11 +108,9 @@ constexpr std::array<const char16_t*, 88> Regelzeilen{
     u"",
 };
 
-// The keys that move through a read-only text: the arrows, Home and End, Page Up and Down.
-bool Ist_Lesetaste(int Taste) {
+bool Ist_Pfeiltaste(int Taste) {
     return Taste == Qt::Key_Left || Taste == Qt::Key_Up || Taste == Qt::Key_Right ||
-           Taste == Qt::Key_Down || Taste == Qt::Key_Home || Taste == Qt::Key_End ||
-           Taste == Qt::Key_PageUp || Taste == Qt::Key_PageDown;
+           Taste == Qt::Key_Down;
 }
 
 }  // namespace
@@ -135,7 +133,7 @@ frm_Regeln::frm_Regeln() : txt_Regeln(new QPlainTextEdit(this)) {
     txt_Regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt_Regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txt_Regeln->setReadOnly(true);
-    // Read-only alone would hide the cursor; the reader moves through the text by keyboard.
+    // Read-only alone would hide the cursor; the reader moves through the text with the arrows.
     txt_Regeln->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txt_Regeln->installEventFilter(this);
     // The wheel reaches the box through its viewport, where Ctrl would make it zoom.
@@ -168,10 +166,9 @@ void frm_Regeln::showEvent(QShowEvent* Ereignis) {
 
 bool frm_Regeln::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     if (Objekt == txt_Regeln && Ereignis->type() == QEvent::KeyPress) {
-        // Only the keys that move through the text reach the box, whatever the modifiers (Ctrl
-        // with Home or End goes to the text's start or end); every other key is dropped.
+        // Only the arrow keys reach the box, whatever the modifiers; every other key is dropped.
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
-        return !Ist_Lesetaste(Taste->key());
+        return !Ist_Pfeiltaste(Taste->key());
     }
     if (Objekt == txt_Regeln->viewport() && Ereignis->type() == QEvent::MouseButtonPress) {
         // A press starts a new selection, inside the old one as well: the box offers no copy, so

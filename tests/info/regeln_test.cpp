@@ -1,4 +1,4 @@
-// The rules window: the text itself, and a box that only the keys of a read-only text move through.
+// The rules window: the text itself, and a box that only the arrow keys move through.
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -203,6 +203,11 @@ private slots:
         QTest::addRow("Enter") << int(Qt::Key_Return) << Ohne;
         QTest::addRow("Rückschritt") << int(Qt::Key_Backspace) << Ohne;
         QTest::addRow("Entf") << int(Qt::Key_Delete) << Ohne;
+        QTest::addRow("Bild auf") << int(Qt::Key_PageUp) << Ohne;
+        QTest::addRow("Bild ab") << int(Qt::Key_PageDown) << Ohne;
+        QTest::addRow("Pos1") << int(Qt::Key_Home) << Ohne;
+        QTest::addRow("Ende") << int(Qt::Key_End) << Ohne;
+        QTest::addRow("Strg+Ende") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::addRow("Strg+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::addRow("Tab") << int(Qt::Key_Tab) << Ohne;
     }
@@ -223,54 +228,6 @@ private slots:
         QCOMPARE(Box()->textCursor().position(), Cursor.position());
         QCOMPARE(Box()->textCursor().anchor(), Cursor.anchor());
         QCOMPARE(Box()->verticalScrollBar()->value(), Bildlauf);
-    }
-
-    // Page Up and Down, Home and End, with Ctrl to the text's ends: the box moves and scrolls as a
-    // read-only text does, so that a screen reader can page through the rules.
-    void lesetastenBewegenUndBlaettern_data() {
-        QTest::addColumn<int>("Taste");
-        QTest::addColumn<Qt::KeyboardModifiers>("Umschalt");
-        QTest::addColumn<int>("Richtung");  // where the cursor goes: 1 on, -1 back
-        QTest::addColumn<bool>("Blaettert");
-        const auto Ohne = Qt::KeyboardModifiers(Qt::NoModifier);
-        const auto Strg = Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::addRow("Bild ab") << int(Qt::Key_PageDown) << Ohne << 1 << true;
-        QTest::addRow("Bild auf") << int(Qt::Key_PageUp) << Ohne << -1 << true;
-        QTest::addRow("Strg+Ende") << int(Qt::Key_End) << Strg << 1 << true;
-        QTest::addRow("Strg+Pos1") << int(Qt::Key_Home) << Strg << -1 << true;
-        QTest::addRow("Ende") << int(Qt::Key_End) << Ohne << 1 << false;
-        QTest::addRow("Pos1") << int(Qt::Key_Home) << Ohne << -1 << false;
-        QTest::addRow("Shift+Bild ab") << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << true;
-    }
-    void lesetastenBewegenUndBlaettern() {
-        QFETCH(int, Taste);
-        QFETCH(Qt::KeyboardModifiers, Umschalt);
-        QFETCH(int, Richtung);
-        QFETCH(bool, Blaettert);
-        Zeigen();
-        // Inside a line, far enough down that the view has scrolled.
-        for (int i = 0; i < 40; ++i) QTest::keyClick(Box(), Qt::Key_Down);
-        QTest::keyClick(Box(), Qt::Key_Right);
-        const int Vorher = Box()->textCursor().position();
-        QScrollBar* Bildlauf = Box()->verticalScrollBar();
-        const int Stand = Bildlauf->value();
-        QVERIFY(Stand > 0 && Stand < Bildlauf->maximum());
-        const QString Text = Box()->toPlainText();
-
-        QTest::keyClick(Box(), Qt::Key(Taste), Umschalt);
-
-        const int Nachher = Box()->textCursor().position();
-        QCOMPARE(Nachher > Vorher ? 1 : Nachher < Vorher ? -1 : 0, Richtung);
-        if (Blaettert)
-            QCOMPARE(Bildlauf->value() > Stand ? 1 : -1, Richtung);
-        else
-            QCOMPARE(Bildlauf->value(), Stand);
-        if (Umschalt == Qt::ControlModifier) {
-            QCOMPARE(Nachher, Richtung > 0 ? Text.size() : 0);
-            QCOMPARE(Bildlauf->value(), Richtung > 0 ? Bildlauf->maximum() : 0);
-        }
-        QCOMPARE(Box()->textCursor().hasSelection(), Umschalt == Qt::ShiftModifier);
-        QCOMPARE(Box()->toPlainText(), Text);
     }
 
     void strgCKopiertNichts() {
