@@ -1,5 +1,6 @@
 #pragma once
-// The table of chances and expectation values: 83 fixed labels and nothing else.
+// The table of chances and expectation values: 83 fixed labels and nothing else; to a screen
+// reader, three tables and the remarks between them.
 
 #include <QWidget>
 
@@ -9,6 +10,12 @@ class frm_Erwart : public QWidget {
     Q_OBJECT
 public:
     frm_Erwart();
+
+protected:
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+
+private:
+    QWidget* Naechster_Halt(QWidget* Von, bool Vor) const;
 };
 
 }  // namespace tarvel

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "info/infofenster.h"
+#include "info/seitentext.h"
 #include "common/twips.h"
 
 namespace tarvel {
@@ -87,7 +88,7 @@ QStringList frm_vsw::Seite(std::int16_t Sprache) {
     return Sprache == 1 ? Deutsche_Seite() : Englische_Seite();
 }
 
-frm_vsw::frm_vsw() : Menue(new QMenuBar(this)) {
+frm_vsw::frm_vsw() : Menue(new QMenuBar(this)), Lesetext(new Seitentext(this)) {
     Infofenster_einrichten(*this, QStringLiteral("frm_vsw"),
                            QStringLiteral("Die Velto'schen Würfel"), Breite_Twips, Hoehe_Twips);
 
@@ -104,6 +105,13 @@ frm_vsw::frm_vsw() : Menue(new QMenuBar(this)) {
     setFixedSize(Px(Breite_Twips), Px(Hoehe_Twips) + Menuehoehe);
     // The paint routine clears the surface itself; an opaque paint spares Qt filling it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // What the page says, for a screen reader: it has the focus and lies over the print.
+    Lesetext->setObjectName(QStringLiteral("Seitentext"));
+    Lesetext->setAccessibleName(QStringLiteral("Seite"));
+    Lesetext->setGeometry(Druckflaeche());
+    Lesetext->Seite_setzen(Seite(Sprache_), Einzug);
+    Lesetext->setFocus();
 }
 
 QRect frm_vsw::Druckflaeche() const {
@@ -113,6 +121,7 @@ QRect frm_vsw::Druckflaeche() const {
 void frm_vsw::Sprache_waehlen(std::int16_t Neue_Sprache) {
     Sprache_ = Neue_Sprache;
     repaint();
+    Lesetext->Seite_setzen(Seite(Sprache_), Einzug);
 }
 
 void frm_vsw::paintEvent(QPaintEvent*) {

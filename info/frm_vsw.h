@@ -8,6 +8,10 @@
 class QMenuBar;
 
 namespace tarvel {
+class Seitentext;
+}
+
+namespace tarvel {
 
 class frm_vsw : public QWidget {
     Q_OBJECT
@@ -33,6 +37,7 @@ private:
     void Sprache_waehlen(std::int16_t Neue_Sprache);
 
     QMenuBar* Menue;
+    Seitentext* Lesetext;  // the page as text, for a screen reader
     std::int16_t Sprache_ = 1;
 };
 

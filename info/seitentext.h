@@ -1,0 +1,45 @@
+#pragma once
+// A page printed onto a window's surface, read as text: an invisible control over the printed
+// lines that takes the keyboard focus and keeps a caret, so that a screen reader reads the page
+// line by line, word by word or all at once. It paints nothing, takes no mouse clicks and shows
+// no caret; the page itself stays the window's print.
+
+#include <QStringList>
+#include <QWidget>
+
+namespace tarvel {
+
+class Seitentext : public QWidget {
+    Q_OBJECT
+public:
+    explicit Seitentext(QWidget* Fenster);
+
+    // The page's lines, as printed from the control's top left: one line per line spacing of its
+    // font, each text line behind `Einzug`; an empty line is a blank line. The caret goes to the
+    // start of the first line that holds text.
+    void Seite_setzen(const QStringList& Zeilen, const QString& Einzug);
+
+    // The page as one text, its lines joined by line feeds.
+    QString Text() const { return Text_; }
+    int Caret() const { return Caret_; }
+    void Caret_setzen(int Stelle);
+
+    // Where a character of the text is printed, in the control's coordinates.
+    QRect Zeichenrechteck(int Stelle) const;
+    // The character printed at a point in the control's coordinates, or -1.
+    int Stelle_bei(const QPoint& Punkt) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+
+private:
+    int Zeile_von(int Stelle) const;
+    int Zeilenanfang(int Zeile) const;
+
+    QStringList Zeilen_;
+    QString Einzug_;
+    QString Text_;
+    int Caret_ = 0;
+};
+
+}  // namespace tarvel
