@@ -1,12 +1,14 @@
-#include "board/ansager.h"
+#include "board/zugang/ansager.h"
 
 #include <QAccessible>
+
+#include "board/zugang/texte.h"
 
 namespace tarvel {
 
 Ansager::Ansager(QWidget* parent) : QWidget(parent) {
     // Hidden for good: Qt announces every widget that it shows, and this one covers no pixel.
-    // Its accessible interface (schnittstellen.cpp) still shows it to assistive technology.
+    // Its accessible interface (darstellung.cpp) still shows it to assistive technology.
     setObjectName(QStringLiteral("Ansager"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -15,6 +17,19 @@ Ansager::Ansager(QWidget* parent) : QWidget(parent) {
 }
 
 void Ansager::Ansagen(const QString& Text) {
+    Gesammelt << Text;
+    if (Momente == 0) Aussprechen();
+}
+
+void Ansager::Sofort_ansagen(const QString& Text) {
+    Gesammelt << Text;
+    Aussprechen();
+}
+
+void Ansager::Aussprechen() {
+    if (Gesammelt.isEmpty()) return;
+    const QString Text = Verbinden(Gesammelt);
+    Gesammelt.clear();
     // The name carries the message: a screen reader reads a notification by its name, and the
     // name change keeps the copies that screen readers keep of names up to date.
     setAccessibleName(Text);
