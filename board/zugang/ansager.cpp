@@ -6,14 +6,34 @@
 
 namespace tarvel {
 
-Ansager::Ansager(QWidget* parent) : QWidget(parent) {
+Mitteilung::Mitteilung(QWidget* parent) : QWidget(parent) {
     // Hidden for good: Qt announces every widget that it shows, and this one covers no pixel.
     // Its accessible interface (darstellung.cpp) still shows it to assistive technology.
-    setObjectName(QStringLiteral("Ansager"));
+    setObjectName(QStringLiteral("Mitteilung"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+}
+
+void Mitteilung::Zeigen(const QString& Text) {
+    // The name carries the message: a screen reader reads a notification by its name, and the
+    // name change keeps the copies that screen readers keep of names up to date.
+    setAccessibleName(Text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 has announcements of its own, which current screen readers speak; sending the
+    // notification as well would make them speak every message twice.
+    QAccessibleAnnouncementEvent Ansage(this, Text);
+    QAccessible::updateAccessibility(&Ansage);
+#else
+    QAccessibleEvent Erscheinen(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&Erscheinen);
+#endif
+}
+
+Ansager::Ansager(QWidget* Fenster) : QObject(Fenster) {
+    setObjectName(QStringLiteral("Ansager"));
+    for (Mitteilung*& m : Mitteilungen) m = new Mitteilung(Fenster);
 }
 
 void Ansager::Ansagen(const QString& Text) {
@@ -30,18 +50,8 @@ void Ansager::Aussprechen() {
     if (Gesammelt.isEmpty()) return;
     const QString Text = Verbinden(Gesammelt);
     Gesammelt.clear();
-    // The name carries the message: a screen reader reads a notification by its name, and the
-    // name change keeps the copies that screen readers keep of names up to date.
-    setAccessibleName(Text);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 has announcements of its own, which current screen readers speak; sending the
-    // notification as well would make them speak every message twice.
-    QAccessibleAnnouncementEvent Ansage(this, Text);
-    QAccessible::updateAccessibility(&Ansage);
-#else
-    QAccessibleEvent Erscheinen(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&Erscheinen);
-#endif
+    Mitteilungen[Naechste]->Zeigen(Text);
+    Naechste = (Naechste + 1) % Ring;
 }
 
 }  // namespace tarvel

@@ -18,9 +18,9 @@ namespace {
 
 // A notification that shows its message. The widget itself stays hidden (see ansager.h); to
 // assistive technology it is visible, as a notification on the screen would be.
-class Ansagerschnittstelle : public QAccessibleWidget {
+class Mitteilungsschnittstelle : public QAccessibleWidget {
 public:
-    explicit Ansagerschnittstelle(Ansager* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    explicit Mitteilungsschnittstelle(Mitteilung* m) : QAccessibleWidget(m, QAccessible::Notification) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -180,7 +180,7 @@ bool Auf_dem_Brett(const QObject* Objekt) {
 }
 
 QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
-    if (auto* a = qobject_cast<Ansager*>(Objekt)) return new Ansagerschnittstelle(a);
+    if (auto* m = qobject_cast<Mitteilung*>(Objekt)) return new Mitteilungsschnittstelle(m);
     if (auto* k = qobject_cast<Knopf*>(Objekt)) return new Knopfschnittstelle(k);
     if (!Auf_dem_Brett(Objekt)) return nullptr;
     if (auto* t = qobject_cast<QLineEdit*>(Objekt)) return new Textfeldschnittstelle(t);

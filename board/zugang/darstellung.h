@@ -1,7 +1,7 @@
 #pragma once
 // How the board's own controls present themselves to assistive technology, where Qt's own
 // interfaces leave a screen reader short:
-// - the Ansager appears as a notification, showing its message;
+// - a Mitteilung of the Ansager appears as a notification, showing its message;
 // - a Knopf names its shortcut as its accelerator, which Orca reads with the button;
 // - a text box of the board gives its text attributes as one run over the whole text. Qt 6.4
 //   gives runs of length zero, and Orca, splitting the text by those runs, cuts its last

@@ -382,20 +382,39 @@ private slots:
     }
 
     void ansagerIstUnsichtbarUndStumm() {
-        auto* a = Brett().findChild<Ansager*>();
-        QVERIFY(a);
-        // Hidden and empty: no pixel, no click and no focus of the board is its; not one of the
-        // board's controls.
-        QVERIFY(a->isHidden());
-        QVERIFY(a->size().isEmpty());
-        QCOMPARE(a->focusPolicy(), Qt::NoFocus);
-        QVERIFY(a->parentWidget() != Brett().centralWidget());
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a);
-        QCOMPARE(i->role(), QAccessible::Notification);
-        QVERIFY(!i->state().invisible);
-        // The window's first game and its first prompt are not spoken: the window says enough.
-        QCOMPARE(i->text(QAccessible::Name), QString());
+        const QList<Mitteilung*> Mitteilungen = Brett().findChildren<Mitteilung*>();
+        QCOMPARE(Mitteilungen.size(), Ansager::Ring);
+        for (Mitteilung* m : Mitteilungen) {
+            // Hidden and empty: no pixel, no click and no focus of the board is theirs; not one
+            // of the board's controls.
+            QVERIFY(m->isHidden());
+            QVERIFY(m->size().isEmpty());
+            QCOMPARE(m->focusPolicy(), Qt::NoFocus);
+            QVERIFY(m->parentWidget() != Brett().centralWidget());
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m);
+            QCOMPARE(i->role(), QAccessible::Notification);
+            QVERIFY(!i->state().invisible);
+            // The window's first game and its first prompt are not spoken: the window says enough.
+            QCOMPARE(i->text(QAccessible::Name), QString());
+        }
         QVERIFY(Angesagt().isEmpty());
+    }
+
+    // A screen reader that falls behind reads a notification when it gets to its event: by then
+    // the notification must still say what it said then, not the turn's next message.
+    void eineMeldungBleibtLesbarBisZurUebernaechstenRunde() {
+        QTest::mouseClick(Brett().Feldknopf({Feldgruppe::MQ_1, 2}), Qt::LeftButton);
+        Ereignisse.clear();
+        Wuerfeln(Wurf{{2, 8, 3}});
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QStringList Gesagt, Jetzt;
+        for (const Ereignis& e : Ereignisse)
+            if (!e.Gesagt.isEmpty()) {
+                Gesagt << e.Gesagt;
+                Jetzt << Text(static_cast<QWidget*>(e.Quelle), QAccessible::Name);
+            }
+        QCOMPARE(Gesagt.size(), 4);
+        QCOMPARE(Jetzt, Gesagt);
     }
 
     // Qt 6.4 gives a line edit's attributes as runs of length zero, and Orca cuts the text short.
