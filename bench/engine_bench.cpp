@@ -25,6 +25,8 @@ public:
     void Titel_blinken() override {}
     void Statistik_nachfuehren(std::int32_t, const Wurf&) override {}
     void Verlauf_leeren() override {}
+    void Zug_abgerechnet() override {}
+    void Spiel_begonnen() override {}
     void Fokus_Gag() override {}
 };
 

@@ -65,9 +65,9 @@ QRect Etikett_Rechteck(int Feldnummer) {
 
 const std::array<Steuerelement, 15> Steuerelemente{{
     {"cmd_Gag", Art::Farbknopf, 3960, 360, 735, 735, Gag_Farbe, {}, {}, Qt::AlignCenter, "", "Spaßknopf"},
-    {"lbl_oben", Art::Etikett, 8760, 240, 2295, 975, Hintergrund, {}, {13.5}, Links_oben, "", "Statuszeile"},
+    {"lbl_oben", Art::Etikett, 8760, 240, 2295, 975, Hintergrund, {}, {13.5}, Links_oben, ""},
     {"txt_Spiel_Nr", Art::Textfeld, 9960, 1200, 975, 285, {}, {}, {}, Qt::AlignRight | Qt::AlignVCenter, "", "Spielnummer"},
-    {"lbl_scala", Art::Etikett, 8760, 3840, 855, 255, Hintergrund, {}, {}, Links_oben, ""},
+    {"lbl_scala", Art::Etikett, 8760, 3840, 855, 255, Hintergrund, {}, {}, Links_oben, "", "Häufigkeit"},
     {"lbl_w1", Art::Etikett, 8880, 4080, 375, 615, Hintergrund, {}, {24}, Mitte_oben, "", "Würfel 1"},
     {"lbl_w2", Art::Etikett, 9720, 4080, 375, 615, Hintergrund, {}, {24}, Mitte_oben, "", "Würfel 2"},
     {"lbl_w3", Art::Etikett, 10560, 4080, 375, 615, Hintergrund, {}, {24}, Links_oben, "", "Würfel 3"},

@@ -71,7 +71,8 @@ struct Steuerelement {
     Qt::Alignment Ausrichtung;
     std::string_view Beschriftung;  // UTF-8
     // What a screen reader calls it (UTF-8): short German, what the control is. Empty where the
-    // caption says it already ("Würfeln") or where the text shown is all there is (the scale).
+    // caption says it already ("Würfeln"), or where the board names it by what it shows (the
+    // status line, a status bar named by its message).
     std::string_view Zugangsname = {};
 };
 extern const std::array<Steuerelement, 15> Steuerelemente;

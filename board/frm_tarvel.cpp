@@ -14,17 +14,17 @@
 #include <type_traits>
 #include <utility>
 
-#include "board/ansager.h"
 #include "board/brettflaeche.h"
 #include "board/brettlayout.h"
 #include "board/farbknopf.h"
 #include "board/knopf.h"
-#include "board/schnittstellen.h"
 #include "board/spielbrett.h"
 #include "board/statistik.h"
 #include "board/tarvel_symbol.h"
 #include "board/wuerfelbild.h"
-#include "board/zugaenglichkeit.h"
+#include "board/zugang/ansager.h"
+#include "board/zugang/darstellung.h"
+#include "board/zugang/texte.h"
 #include "info/frm_erwart.h"
 #include "info/frm_regeln.h"
 #include "info/frm_vsw.h"
@@ -81,7 +81,7 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     : Spiel_(*this, std::move(Zufall)),
       Flaeche_(std::make_unique<Brettflaeche>(layout::Zeichenbereich(), devicePixelRatioF(), layout::Hintergrund)) {
     // Before the first control: Qt keeps the accessible interface it made first for a widget.
-    Schnittstellen_einrichten();
+    Zugang_einrichten();
     setObjectName(QStringLiteral("frm_Tarvel"));
     setWindowTitle(Titel);
     setWindowIcon(Tarvel_Symbol());
@@ -139,22 +139,25 @@ void frm_Tarvel::Felder_bauen() {
         Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
         Knopf->setGeometry(layout::Knopf_Rechteck(k));
         connect(Knopf, &QPushButton::clicked, this, [this, f] {
+            const Einsatzaenderung Vorher = Einsatz_vorher(f);
             Spiel_.Jeton_setzen(f);
-            Einsatz_ansagen(f);
+            Einsatz_ansagen(f, Vorher);
         });
         connect(Knopf, &Farbknopf::Maustaste_gedrueckt, this, [this, f](Qt::MouseButton Taste) {
             const Maustaste m = Taste == Qt::RightButton    ? Maustaste::Rechts
                                 : Taste == Qt::LeftButton   ? Maustaste::Links
                                 : Taste == Qt::MiddleButton ? Maustaste::Mitte
                                                             : Maustaste::Andere;
+            const Einsatzaenderung Vorher = Einsatz_vorher(f);
             Spiel_.Jeton_entfernen(f, m);
             // The left button's press is the start of a click, which speaks for itself.
-            if (m == Maustaste::Rechts) Einsatz_ansagen(f);
+            if (m == Maustaste::Rechts) Einsatz_ansagen(f, Vorher);
         });
         // Delete and Backspace take a chip off under the right button's rules.
         connect(Knopf, &Farbknopf::Loeschtaste_gedrueckt, this, [this, f] {
+            const Einsatzaenderung Vorher = Einsatz_vorher(f);
             Spiel_.Jeton_entfernen(f, Maustaste::Rechts);
-            Einsatz_ansagen(f);
+            Einsatz_ansagen(f, Vorher);
         });
         Feldknoepfe[k] = Knopf;
     }
@@ -204,7 +207,7 @@ void frm_Tarvel::Steuerelemente_bauen() {
         for (int i = 1; i <= 3; ++i) {
             auto* t = new QLineEdit(Brett);
             t->setObjectName(Elementname(QStringLiteral("Txt_Wurf_%1").arg(r), i));
-            t->setAccessibleName(Verlaufsname(r, i));
+            t->setAccessibleName(Verlaufsname(r, i, false));
             t->setGeometry(layout::Verlauf_Rechteck(r, i));
             t->setAlignment(Qt::AlignCenter);
             t->setFont(Standardschrift());
@@ -234,16 +237,25 @@ void frm_Tarvel::Steuerelemente_bauen() {
     cmd_Gag->setToolTip(QStringLiteral("haha"));
     cmd_Gag->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order, but Fokus_Gag can reach it
     connect(cmd_Gag, &QPushButton::clicked, this, &frm_Tarvel::Gag_blinken);
-    connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] { Spiel_.Spielzug(); });
+    // Each rules operation the player starts is one moment: what it has to say (the result, the
+    // broken bank, the new game) is said together once it returns.
+    connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] {
+        const Ansager::Moment Moment(*Ansager_);
+        Spiel_.Spielzug();
+    });
     // Rolls from anywhere on the board. Alt and a letter, as a button's access key would be, but
     // not shown in the caption, which keeps its look; screen readers name it with the button.
     // Space and Return stay with the focused control, so the joke button keeps its protection.
     cmd_Wuerfeln->setShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
     connect(cmd_loesch, &QPushButton::clicked, this, [this] {
+        const Ansager::Moment Moment(*Ansager_);
         Spiel_.Einsaetze_loeschen();
         if (!Spiel_.Zug_laeuft()) Ansager_->Ansagen(Loeschansage());
     });
 
+    // The status line is the board's status bar, named by its message; the die labels name
+    // their values (Wurf_zeigen), the chart's scale its counts (Statistik).
+    Rolle_geben(lbl_oben, QAccessible::StatusBar);
     Statistik_ = std::make_unique<Statistik>(*Flaeche_, lbl_scala, txt_Spiel_Nr, Txt_Wurf);
 }
 
@@ -251,7 +263,10 @@ void frm_Tarvel::Menue_bauen() {
     QMenuBar* Leiste = menuBar();
     QMenu* Datei = Leiste->addMenu(QStringLiteral("&Datei"));
     Datei->setObjectName(QStringLiteral("mnu_Datei"));
-    QAction* Neu = Datei->addAction(QStringLiteral("&neu"), this, [this] { Spiel_.Spiel_neu(); });
+    QAction* Neu = Datei->addAction(QStringLiteral("&neu"), this, [this] {
+        const Ansager::Moment Moment(*Ansager_);
+        Spiel_.Spiel_neu();
+    });
     Neu->setObjectName(QStringLiteral("mnu_neu"));
     QAction* Beenden = Datei->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
     Beenden->setObjectName(QStringLiteral("mnu_Beenden"));
@@ -301,22 +316,37 @@ void frm_Tarvel::Ansage(std::string_view Text) {
 
 void frm_Tarvel::Ansage_zeigen() {
     lbl_oben->setText(Aufforderung);
-    const QString Bisher = lbl_oben->accessibleDescription();
-    if (Bisher.isEmpty())
-        lbl_oben->setAccessibleDescription(Aufforderung);
-    else if (Bisher != Aufforderung)
+    if (!Statuszeile_benutzt) {
+        lbl_oben->setAccessibleName(Aufforderung);
+        Statuszeile_benutzt = true;
+    } else if (lbl_oben->accessibleName() != Aufforderung) {
         Statuszeile_ansagen(Aufforderung);
+    }
 }
 
 void frm_Tarvel::Statuszeile_ansagen(const QString& Text) {
-    lbl_oben->setAccessibleDescription(Text);
+    // The name, not the caption, which blinks: the status bar's name is its last message.
+    lbl_oben->setAccessibleName(Text);
+    Statuszeile_benutzt = true;
     Ansager_->Ansagen(Text);
 }
 
-void frm_Tarvel::Einsatz_ansagen(Feld f) {
+frm_Tarvel::Einsatzaenderung frm_Tarvel::Einsatz_vorher(Feld f) const {
+    return {Feldknoepfe[Feldnummer(f)]->accessibleDescription()};
+}
+
+void frm_Tarvel::Einsatz_ansagen(Feld f, const Einsatzaenderung& Vorher) {
     // While a turn runs the rules ignore chips, and nothing changed. A chip refused because the
     // field is full changes nothing either, but the player asked, and hears the full bet.
     if (Spiel_.Zug_laeuft()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Screen readers on Qt 6.8 speak the focused field's new description themselves (Orca 48
+    // does); announcing the bet as well would say it twice.
+    const Farbknopf* Knopf = Feldknoepfe[Feldnummer(f)];
+    if (Knopf->hasFocus() && Knopf->accessibleDescription() != Vorher.Beschreibung) return;
+#else
+    (void)Vorher;
+#endif
     Ansager_->Ansagen(Feldansage(Felder[Feldnummer(f)], Spiel_.Werte().Einsatz_Feld[f]));
 }
 
@@ -333,12 +363,7 @@ void frm_Tarvel::Feld_zeigen(Feld f) {
 
 void frm_Tarvel::Einsatz_zeigen() { txt_Einsatz->setText(Dezimal(Spiel_.Werte().Einsatz)); }
 void frm_Tarvel::Gewinn_zeigen() { txt_Gewinn->setText(Dezimal(Spiel_.Werte().Gewinn)); }
-void frm_Tarvel::Kredit_zeigen() {
-    txt_Kredit->setText(Dezimal(Spiel_.Werte().Kredit));
-    // The first credit shown after the dice landed ends the turn: what it brought, what is left.
-    // A new game that follows (the bank broken) shows its credit again and says so itself.
-    if (std::exchange(Zug_offen, false)) Ansager_->Ansagen(Ergebnisansage(Spiel_.Werte().Gewinn, Spiel_.Werte().Kredit));
-}
+void frm_Tarvel::Kredit_zeigen() { txt_Kredit->setText(Dezimal(Spiel_.Werte().Kredit)); }
 
 void frm_Tarvel::Spiel_Nr_zeigen() {
     const std::int32_t n = Spiel_.Werte().Spiel_Nr;
@@ -347,11 +372,11 @@ void frm_Tarvel::Spiel_Nr_zeigen() {
 
 void frm_Tarvel::Wurf_zeigen(const Wurf& Wurf_alt, const Wurf& Wurf_neu) {
     Wurf_zeichnen(*Flaeche_, Wurf_alt, Wurf_neu, lbl_w);
-    for (QLabel* l : lbl_w) l->setAccessibleDescription(l->text());
+    for (int i = 1; i <= 3; ++i) lbl_w[i - 1]->setAccessibleName(Wuerfelname(i, lbl_w[i - 1]->text()));
+    Gewinner.clear();
     // Announced as the dice land, when a sighted player sees them: the field flashes and the
     // title blink that follow say nothing, and the speech has their time.
-    Ansager_->Ansagen(Wurfansage(Wurf_neu));
-    Zug_offen = true;
+    Ansager_->Sofort_ansagen(Wurfansage(Wurf_neu));
     Brett->update();
 }
 
@@ -361,6 +386,7 @@ void frm_Tarvel::Feld_blinken(Blinkcode Code) {
     // The button may be gone by the time a wait returns only if the board is; the clock is
     // stopped before that happens, so the waits return at once and nothing is left to touch.
     Farbknopf* Knopf = Feldknoepfe[Code - 1];
+    Gewinner.push_back(&Felder[Code - 1]);
     Knopf->Farbe_setzen(layout::Blitzfarbe);
     Blitz_beenden(Knopf, Start, layout::Einsatzfarbe);
 }
@@ -388,13 +414,19 @@ void frm_Tarvel::Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
     Brett->update();
 }
 
-void frm_Tarvel::Verlauf_leeren() {
-    Statistik_->Verlauf_leeren();
-    // The last step of every new game: from the menu, after the bank was broken, or asked for
-    // during a turn and started after it. The window's first game goes unsaid.
+void frm_Tarvel::Verlauf_leeren() { Statistik_->Verlauf_leeren(); }
+void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
+
+// What it brought, on which fields, and what is left; said with the turn's closing message.
+void frm_Tarvel::Zug_abgerechnet() {
+    Ansager_->Ansagen(Ergebnisansage(Spiel_.Werte().Gewinn, Spiel_.Werte().Kredit, Gewinner));
+}
+
+// Every new game: from the menu, after the bank was broken, or asked for during a turn and
+// started after it. The window's first game goes unsaid.
+void frm_Tarvel::Spiel_begonnen() {
     if (isVisible()) Ansager_->Ansagen(Spielansage(Spiel_.Werte().Kredit));
 }
-void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
 
 // ---- the board's own events ----
 

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "board/popupspur.h"
 #include "board/warteuhr.h"
@@ -62,6 +63,8 @@ public:
     void Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) override;
     void Verlauf_leeren() override;
     void Fokus_Gag() override;
+    void Zug_abgerechnet() override;
+    void Spiel_begonnen() override;
 
     // The joke button's flash. A click while it runs starts a flash inside it, down to
     // Gag_Hoechste_Tiefe flashes; past that a click changes nothing.
@@ -94,7 +97,12 @@ private:
     // `Ende` after 0.2 s. The field flashes and the joke flash share it.
     void Blitz_beenden(Farbknopf* Knopf, const QElapsedTimer& Start, const QColor& Ende);
     // A chip was placed on `f` or taken off it, or refused: the player hears the field's bet.
-    void Einsatz_ansagen(Feld f);
+    // What the field said of itself before, to tell whether a screen reader hears it anyway.
+    struct Einsatzaenderung {
+        QString Beschreibung;
+    };
+    Einsatzaenderung Einsatz_vorher(Feld f) const;
+    void Einsatz_ansagen(Feld f, const Einsatzaenderung& Vorher);
     // A text in the status line, spoken and kept as the line's description.
     void Statuszeile_ansagen(const QString& Text);
 
@@ -125,7 +133,8 @@ private:
     QPointer<frm_Werbung> Werbung;
 
     int Gag_Tiefe_ = 0;   // joke flashes running, one inside the other
-    bool Zug_offen = false;  // the dice have landed; the turn's result is still to be said
+    bool Statuszeile_benutzt = false;  // a text went into the status line since the window opened
+    std::vector<const Felddaten*> Gewinner;  // the fields that flashed in this turn, in order
     QSize Zentriert_mit;  // the outer size the window was last centred with
     Popupspur Popups{*this};
 };

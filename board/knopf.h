@@ -10,7 +10,7 @@ class Knopf : public QPushButton {
     Q_OBJECT
 public:
     // No caption here: set it afterwards, once the button is a Knopf, so that the accessible
-    // interface Qt makes on the caption's first change is the Knopf's own (schnittstellen.h).
+    // interface Qt makes on the caption's first change is the Knopf's own (zugang/darstellung.h).
     explicit Knopf(QWidget* parent = nullptr);
 
     // The shortcut that presses the button from anywhere in its window, when its caption does

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "board/brettflaeche.h"
+#include "board/zugang/texte.h"
 
 namespace tarvel {
 
@@ -47,6 +48,17 @@ void Statistik::Nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
     txt_Spiel_Nr_->setText(QString::number(Spiel_Nr));
     Verlauf_nachfuehren(Spiel_Nr, w);
     Haeufigkeit_nachfuehren(w);
+    // The chart in words, under the scale that a screen reader's review finds beneath it.
+    lbl_scala_->setAccessibleName(Haeufigkeitsname(Haeufigkeit_));
+}
+
+void Statistik::Neueste_Reihe_nennen(int Reihe) {
+    for (int r = 1; r <= 7; ++r)
+        for (int i = 1; i <= 3; ++i) {
+            QLineEdit* Kasten = Txt_Wurf_[r - 1][i - 1];
+            const QString Name = Verlaufsname(r, i, r == Reihe);
+            if (Kasten->accessibleName() != Name) Kasten->setAccessibleName(Name);
+        }
 }
 
 // Drawn in every turn, over whatever is there: a bar taken away takes the crossing points of
@@ -77,6 +89,7 @@ void Statistik::Verlauf_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
             Kasten_faerben(Kasten, Kasten_Neu);
             Kasten->setText(QString::number(w(i)));
         }
+        Neueste_Reihe_nennen(Reihe);
         return;
     }
     // Full: the newest throw enters at the bottom of the store, the oldest drops out at the
@@ -119,6 +132,7 @@ void Statistik::Verlauf_leeren() {
             Kasten_faerben(Kasten, Kasten_Weiss);
             Kasten->clear();
         }
+    Neueste_Reihe_nennen(0);
 }
 
 }  // namespace tarvel

@@ -50,6 +50,8 @@ private:
     void Verlauf_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w);
     void Haeufigkeit_nachfuehren(const Wurf& w);
     void Balken_zeichnen(int Wert, QColor Farbe);
+    // The boxes of `Reihe` (0: none) say that they hold the newest throw, as its highlight shows.
+    void Neueste_Reihe_nennen(int Reihe);
 
     Brettflaeche& Flaeche_;
     QLabel* lbl_scala_;

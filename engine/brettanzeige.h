@@ -1,6 +1,10 @@
 #pragma once
 // What the rules ask of the board window. The rules call these at fixed points of their
 // sequences and never read anything back; the board reads amounts from the Spielstand.
+//
+// The first thirteen show something. The last two show nothing: they tell the board that a
+// moment of the game has passed, so that it can say so to a screen reader at the right point
+// rather than guess it from the order in which it is asked to show amounts.
 
 #include <cstdint>
 #include <string_view>
@@ -27,6 +31,12 @@ public:
     virtual void Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) = 0;
     virtual void Verlauf_leeren() = 0;
     virtual void Fokus_Gag() = 0;
+
+    // A played turn is settled: its win and the new credit are shown. Comes before the turn's
+    // closing message and before the new game that a broken bank starts.
+    virtual void Zug_abgerechnet() = 0;
+    // A new game has begun and everything of it is shown: the last step of every new game.
+    virtual void Spiel_begonnen() = 0;
 
 protected:
     Brettanzeige() = default;

@@ -41,6 +41,7 @@ void Spielstand::Neues_Spiel() {
     Anzeige.Kredit_zeigen();
     Anzeige.Spiel_Nr_zeigen();
     Anzeige.Verlauf_leeren();
+    Anzeige.Spiel_begonnen();
 }
 
 void Spielstand::Jeton_setzen(Feld f) {
@@ -130,6 +131,7 @@ void Spielstand::Zug_spielen() {
     Gewinn_summieren();
     W.Kredit = W.Kredit - W.Einsatz + W.Gewinn;
     Anzeige.Kredit_zeigen();
+    Anzeige.Zug_abgerechnet();
 
     if (W.Kredit > Regel::Bankgrenze) {
         Anzeige.Ansage(Meldung::Bank_gesprengt);

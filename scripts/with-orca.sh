@@ -7,7 +7,8 @@
 #
 # The command finds in its environment TARVEL_GESPROCHEN, a file that gets one line for each
 # piece of text Orca sends to speech. When it fails, Orca's debug log is shown once Orca has
-# ended (it writes the log through a buffer).
+# ended (it writes the log through a buffer). With TARVEL_GESPROCHEN_BEHALTEN=FILE the spoken
+# text is copied to FILE at the end, to read what Orca said in a run that passed.
 #
 # - A window manager (openbox) gives the keyboard focus to the window that appears, as a desktop does.
 # - speech-dispatcher runs in the foreground on a socket of its own, with one output module that
@@ -32,6 +33,7 @@ wm_pid='' sd_pid='' orca_pid='' status=0
 stop_all() {
   end_process "$cpid"
   end_process "$orca_pid"
+  if [ -n "${TARVEL_GESPROCHEN_BEHALTEN:-}" ]; then cp "$work/gesprochen.txt" "$TARVEL_GESPROCHEN_BEHALTEN" || true; fi
   if [ "$status" -ne 0 ] && [ -s "$work/orca.log" ]; then
     echo "---- Orca's debug log: what it spoke ----" >&2
     grep "SPEECH OUTPUT" "$work/orca.log" >&2 || true

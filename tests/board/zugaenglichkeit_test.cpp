@@ -1,15 +1,18 @@
 // What a screen reader gets from the board: names, descriptions, text boxes read whole, the
-// rolling key, and the notifications that make it speak by itself wherever the focus is, caught
-// with an update handler in place of the platform's bridge.
+// rolling key, the notifications that make it speak by itself wherever the focus is, and the
+// events that a control without the focus holds back, caught with an update handler in place of
+// the platform's bridge (behind the board's own filter, as the bridge is).
 #include <QAccessible>
 #include <QAction>
 #include <QExposeEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <limits>
 
-#include "board/ansager.h"
+#include "board/zugang/ansager.h"
+#include "board/zugang/texte.h"
 #include "board/brettlayout.h"
 #include "brett_fixture.h"
 
@@ -59,6 +62,11 @@ public:
         B->Naechster_Wurf(w);
         B->Element<QPushButton>(QStringLiteral("cmd_Würfeln"))->click();
     }
+    // The board takes the keyboard focus, as the window a player looks at.
+    void Aktivieren() {
+        Brett().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+    }
     // The descriptions that `Quelle` sent out, in order.
     QStringList Beschreibungen_von(QObject* Quelle) const {
         QStringList Texte;
@@ -92,9 +100,10 @@ private slots:
         const std::pair<const char*, const char*> Namen[] = {
             {"txt_Einsatz", "Einsatz"},   {"txt_Gewinn", "Gewinn"},     {"txt_Kredit", "Kredit"},
             {"txt_Spiel_Nr", "Spielnummer"}, {"lbl_w1", "Würfel 1"},    {"lbl_w2", "Würfel 2"},
-            {"lbl_w3", "Würfel 3"},       {"lbl_oben", "Statuszeile"},  {"cmd_Gag", "Spaßknopf"},
+            {"lbl_w3", "Würfel 3"},       {"lbl_scala", "Häufigkeit"},  {"cmd_Gag", "Spaßknopf"},
             {"cmd_Würfeln", "Würfeln"},   {"cmd_loesch", "Einsätze löschen"},
             {"Txt_Wurf_1(1)", "Verlauf Zeile 1, Würfel 1"}, {"Txt_Wurf_7(3)", "Verlauf Zeile 7, Würfel 3"},
+            {"lbl_oben", "Machen Sie Ihr Spiel!"},
         };
         for (const auto& [Element, Name] : Namen)
             QTest::newRow(Element) << QString::fromUtf8(Element) << QString::fromUtf8(Name);
@@ -141,16 +150,98 @@ private slots:
                  QStringLiteral("112er Tinn, zahlt 200 × Einsatz, gesetzt: 0"));
     }
 
+    // A field without the focus keeps its description current but sends the change only when
+    // it gets the focus, once, just before the focus event; with the focus it sends each change.
     void beschreibungFolgtDemEinsatz() {
         Farbknopf* k = Brett().Feldknopf(Drei);
+        Aktivieren();
+        Brett().Feldknopf({Feldgruppe::G2W_10, 2})->setFocus();
+        Ereignisse.clear();
         const QString Anfang = QStringLiteral("Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: ");
-        for (int n = 0; n < 3; ++n) QTest::mouseClick(k, Qt::LeftButton);
-        QCOMPARE(Text(k, QAccessible::Description), Anfang + "30");
-        QTest::mouseClick(k, Qt::RightButton);
+        for (int n = 0; n < 3; ++n) Brett().Spiel().Jeton_setzen(Drei);
+        Brett().Spiel().Jeton_entfernen(Drei, Maustaste::Rechts);
         QCOMPARE(Text(k, QAccessible::Description), Anfang + "20");
-        QCOMPARE(Beschreibungen_von(k), (QStringList{Anfang + "10", Anfang + "20", Anfang + "30", Anfang + "20"}));
+        QCOMPARE(Beschreibungen_von(k), QStringList{});
+
+        k->setFocus();
+        QCOMPARE(Beschreibungen_von(k), QStringList{Anfang + "20"});
+        const auto Fokus = std::ranges::find_if(Ereignisse, [k](const Ereignis& e) {
+            return e.Quelle == k && e.Art == QAccessible::Focus;
+        });
+        QVERIFY(Fokus != Ereignisse.end());
+        QVERIFY(std::ranges::find_if(Ereignisse.begin(), Fokus, [k](const Ereignis& e) {
+                    return e.Quelle == k && e.Art == QAccessible::DescriptionChanged;
+                }) != Fokus);
+        Brett().Spiel().Jeton_setzen(Drei);
+        QCOMPARE(Beschreibungen_von(k), (QStringList{Anfang + "20", Anfang + "30"}));
         B->Element<QPushButton>(QStringLiteral("cmd_loesch"))->click();
         QCOMPARE(Text(k, QAccessible::Description), Anfang + "0");
+    }
+
+    // Text boxes without the focus send no text events (the history's 21 boxes flooded the
+    // screen reader's queue); the box with the focus sends its own, and is heard.
+    void textereignisseNurMitFokus() {
+        auto Textereignisse = [](QObject* Quelle) {
+            return std::ranges::count_if(Ereignisse, [Quelle](const Ereignis& e) {
+                return e.Quelle == Quelle && (e.Art == QAccessible::TextInserted || e.Art == QAccessible::TextRemoved ||
+                                              e.Art == QAccessible::TextUpdated || e.Art == QAccessible::TextCaretMoved);
+            });
+        };
+        auto* Kredit = B->Element<QLineEdit>("txt_Kredit");
+        auto* Gewinn = B->Element<QLineEdit>("txt_Gewinn");
+        Aktivieren();
+        Kredit->setFocus();
+        for (int n = 0; n < 9; ++n) Wuerfeln(Wurf{{2, 8, 3}});  // the history full, and scrolling
+        QVERIFY(Textereignisse(Kredit) > 0);  // the first turn, before the focus went to the joke
+        QCOMPARE(Textereignisse(Gewinn), 0);
+        for (int r = 1; r <= 7; ++r)
+            for (int i = 1; i <= 3; ++i) QCOMPARE(Textereignisse(B->Element(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(i))), 0);
+    }
+
+    // What the board shows beside the controls, each in words: the dice, the chart, the newest
+    // throw in the history.
+    void wuerfelHaeufigkeitUndNeuesterWurf() {
+        Wuerfeln(Wurf{{2, 8, 3}});
+        QCOMPARE(Text(B->Element("lbl_w1"), QAccessible::Name), "Würfel 1: 2");
+        QCOMPARE(Text(B->Element("lbl_w3"), QAccessible::Name), "Würfel 3: 3");
+        QCOMPARE(Text(B->Element("lbl_scala"), QAccessible::Name),
+                 "Häufigkeit: 1 0-mal, 2 1-mal, 3 1-mal, 4 0-mal, 5 0-mal, 6 0-mal, 7 0-mal, 8 1-mal, 9 0-mal");
+        auto Neueste = [this] {
+            QStringList Reihen;
+            for (int r = 1; r <= 7; ++r)
+                for (int i = 1; i <= 3; ++i)
+                    if (Text(B->Element(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(i)), QAccessible::Name)
+                            .endsWith(", neuester Wurf"))
+                        Reihen << QStringLiteral("%1(%2)").arg(r).arg(i);
+            return Reihen.join(u' ');
+        };
+        QCOMPARE(Neueste(), "7(1) 7(2) 7(3)");  // filling from the bottom
+        Wuerfeln(Wurf{{2, 8, 3}});
+        QCOMPARE(Neueste(), "6(1) 6(2) 6(3)");
+        for (int n = 0; n < 7; ++n) Wuerfeln(Wurf{{2, 8, 3}});
+        QCOMPARE(Neueste(), "1(1) 1(2) 1(3)");  // full: the newest on top
+        QCOMPARE(Text(B->Element("Txt_Wurf_1(1)"), QAccessible::Name), "Verlauf Zeile 1, Würfel 1, neuester Wurf");
+        Brett().findChild<QAction*>("mnu_neu")->trigger();
+        QCOMPARE(Neueste(), "");
+    }
+
+    // A result names the fields that won, briefly; many winners are counted instead.
+    void ergebnisNenntDieGewinner_data() {
+        QTest::addColumn<QList<int>>("Felder");  // numbers in the field table, in flashing order
+        QTest::addColumn<QString>("Gesagt");
+        QTest::newRow("none") << QList<int>{} << "Gewinn: 340, Kredit: 50300";
+        QTest::newRow("one") << QList<int>{13} << "Gewinn: 340 auf 6er Pasch, Kredit: 50300";
+        QTest::newRow("two") << QList<int>{1, 14} << "Gewinn: 340 auf Summe zweier Würfel = 17 und 7er Pasch, Kredit: 50300";
+        QTest::newRow("three") << QList<int>{1, 4, 13}
+                               << "Gewinn: 340 auf Summe zweier Würfel = 17, Ein Würfel = 6 und 6er Pasch, Kredit: 50300";
+        QTest::newRow("four") << QList<int>{1, 4, 13, 21} << "Gewinn: 340 auf 4 Feldern, Kredit: 50300";
+    }
+    void ergebnisNenntDieGewinner() {
+        QFETCH(QList<int>, Felder);
+        QFETCH(QString, Gesagt);
+        std::vector<const Felddaten*> Gewinner;
+        for (int k : Felder) Gewinner.push_back(&tarvel::Felder[k]);
+        QCOMPARE(Ergebnisansage(340, 50300, Gewinner), Gesagt);
     }
 
     // Every change the player must know, spoken once, in order; nothing else spoken.
@@ -181,9 +272,12 @@ private slots:
         };
         const Schritt Nichts([](ZugaenglichkeitTest&) {});
         const Feld Zwei{Feldgruppe::MQ_1, 2};  // pays 3 x on a 2
-        const QString Drei_gesetzt = QStringLiteral("= 3, gesetzt: %1");
+        const QString Drei_gesetzt = QStringLiteral("Summe zweier Würfel = 3, gesetzt: %1");
 
         QTest::newRow("chip by mouse") << Nichts << Jetons(Drei, 1) << QStringList{Drei_gesetzt.arg(10)};
+        // The two fields captioned "= 15" are told apart by what wins.
+        QTest::newRow("chip on the other = 15") << Nichts << Jetons({Feldgruppe::G3W, 2}, 1)
+                                                << QStringList{"Summe dreier Würfel = 15, gesetzt: 10"};
         QTest::newRow("chip by Space") << Nichts << Taste(Drei, Qt::Key_Space) << QStringList{Drei_gesetzt.arg(10)};
         QTest::newRow("chip by Return") << Nichts << Taste(Drei, Qt::Key_Return) << QStringList{Drei_gesetzt.arg(10)};
         QTest::newRow("chip off by right button")
@@ -196,21 +290,25 @@ private slots:
             << Jetons(Drei, 2) << Schritt([](ZugaenglichkeitTest& t) { t.B->Element<QPushButton>("cmd_loesch")->click(); })
             << QStringList{"Einsätze gelöscht"};
         QTest::newRow("turn") << Jetons(Zwei, 1) << Wurf_(Wurf{{2, 8, 3}})
-                              << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30, Kredit: 50020"};
+                              << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020"};
+        QTest::newRow("turn without a win") << Jetons(Drei, 1) << Wurf_(Wurf{{2, 8, 3}})
+                                            << QStringList{"Wurf: 2, 8, 3", "Gewinn: 0, Kredit: 49990"};
         QTest::newRow("the same throw again")
             << Und(Jetons(Zwei, 1), Wurf_(Wurf{{2, 8, 3}})) << Wurf_(Wurf{{2, 8, 3}})
-            << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30, Kredit: 50040"};
+            << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30 auf Ein Würfel = 2, Kredit: 50040"};
         QTest::newRow("turn refused") << Und(Jetons(Drei, 1), Kredit(0)) << Wurf_(Wurf{{9, 9, 8}})
                                       << QStringList{"Einsatz zu hoch"};
         QTest::newRow("turn refused again")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Wurf_(Wurf{{9, 9, 8}})
             << QStringList{"Einsatz zu hoch"};
         QTest::newRow("game lost") << Und(Kredit(10), Jetons(Drei, 1)) << Wurf_(Wurf{{9, 9, 8}})
-                                   << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 0", "Sie haben alles verspielt!"};
+                                   << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 0. Sie haben alles verspielt!"};
+        // The messages of one moment, in one notification: set one after another, only the last
+        // would be heard.
         QTest::newRow("bank broken")
             << Und(Kredit(1000000), Jetons({Feldgruppe::G3W, 3}, 1)) << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 20, Kredit: 1000010", "Sie haben die Bank gesprengt!!!",
-                           "Neues Spiel, Kredit: 50000"};
+            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 20 auf Summe dreier Würfel > 15, Kredit: 1000010. "
+                                            "Sie haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000"};
         QTest::newRow("new game from the menu")
             << Und(Jetons(Drei, 1), Wurf_(Wurf{{9, 9, 8}}))
             << Schritt([](ZugaenglichkeitTest& t) { t.Brett().findChild<QAction*>("mnu_neu")->trigger(); })
@@ -225,12 +323,12 @@ private slots:
                    });
                    t.Wuerfeln(Wurf{{9, 9, 8}});
                })
-            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 49990", "Neues Spiel, Kredit: 50000"};
+            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 49990. Neues Spiel, Kredit: 50000"};
         // The prompt that replaces a message is news; the prompt after an ordinary turn is not.
         QTest::newRow("prompt after a message")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Und(Wurf_(Wurf{{9, 9, 8}}), Kredit(100)))
             << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Wurf: 9, 9, 8", "Machen Sie Ihr Spiel!", "Gewinn: 0, Kredit: 90"};
+            << QStringList{"Wurf: 9, 9, 8", "Machen Sie Ihr Spiel! Gewinn: 0, Kredit: 90"};
         QTest::newRow("uncovered after a message")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Schritt([](ZugaenglichkeitTest& t) {
                    for (int n = 0; n < 2; ++n) {
@@ -254,39 +352,69 @@ private slots:
         QFETCH(QStringList, Gesagt);
         Vorher(*this);
         Ereignisse.clear();
+        const QString Beschreibung = Brett().Feldknopf(Drei)->accessibleDescription();
         Tat(*this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // There screen readers speak the focused field's new description; the bet is not said
+        // a second time.
+        if (Brett().Feldknopf(Drei)->hasFocus() && Brett().Feldknopf(Drei)->accessibleDescription() != Beschreibung) {
+            QCOMPARE(Beschreibungen_von(Brett().Feldknopf(Drei)).size(), 1);
+            Gesagt.clear();
+        }
+#else
+        Q_UNUSED(Beschreibung);
+#endif
         QCOMPARE(Angesagt(), Gesagt);
-        // The status line itself says nothing while it blinks: a label named by its name sends
-        // no event when its caption changes.
+        // The status line itself says nothing while it blinks: it is named by its message, and
+        // a named label sends no event when its caption changes.
         for (const Ereignis& e : Ereignisse)
-            if (e.Quelle == B->Element("lbl_oben")) QCOMPARE(e.Art, QAccessible::DescriptionChanged);
+            if (e.Quelle == B->Element("lbl_oben")) QCOMPARE(e.Art, QAccessible::NameChanged);
     }
 
-    void statuszeileBeschreibtIhreMeldung() {
+    void statuszeileIstStatusleisteMitIhrerMeldung() {
         QWidget* Zeile = B->Element("lbl_oben");
-        QCOMPARE(Text(Zeile, QAccessible::Name), "Statuszeile");
-        QCOMPARE(Text(Zeile, QAccessible::Description), Aufforderung);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Zeile)->role(), QAccessible::StatusBar);
+        QCOMPARE(Text(Zeile, QAccessible::Name), Aufforderung);
         QTest::mouseClick(Brett().Feldknopf(Drei), Qt::LeftButton);
         Brett().Spiel().Werte_fuer_Test().Kredit = 0;
         Wuerfeln(Wurf{{9, 9, 8}});
-        QCOMPARE(Text(Zeile, QAccessible::Description), "Einsatz zu hoch");
+        QCOMPARE(Text(Zeile, QAccessible::Name), "Einsatz zu hoch");
     }
 
     void ansagerIstUnsichtbarUndStumm() {
-        auto* a = Brett().findChild<Ansager*>();
-        QVERIFY(a);
-        // Hidden and empty: no pixel, no click and no focus of the board is its; not one of the
-        // board's controls.
-        QVERIFY(a->isHidden());
-        QVERIFY(a->size().isEmpty());
-        QCOMPARE(a->focusPolicy(), Qt::NoFocus);
-        QVERIFY(a->parentWidget() != Brett().centralWidget());
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(a);
-        QCOMPARE(i->role(), QAccessible::Notification);
-        QVERIFY(!i->state().invisible);
-        // The window's first game and its first prompt are not spoken: the window says enough.
-        QCOMPARE(i->text(QAccessible::Name), QString());
+        const QList<Mitteilung*> Mitteilungen = Brett().findChildren<Mitteilung*>();
+        QCOMPARE(Mitteilungen.size(), Ansager::Ring);
+        for (Mitteilung* m : Mitteilungen) {
+            // Hidden and empty: no pixel, no click and no focus of the board is theirs; not one
+            // of the board's controls.
+            QVERIFY(m->isHidden());
+            QVERIFY(m->size().isEmpty());
+            QCOMPARE(m->focusPolicy(), Qt::NoFocus);
+            QVERIFY(m->parentWidget() != Brett().centralWidget());
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m);
+            QCOMPARE(i->role(), QAccessible::Notification);
+            QVERIFY(!i->state().invisible);
+            // The window's first game and its first prompt are not spoken: the window says enough.
+            QCOMPARE(i->text(QAccessible::Name), QString());
+        }
         QVERIFY(Angesagt().isEmpty());
+    }
+
+    // A screen reader that falls behind reads a notification when it gets to its event: by then
+    // the notification must still say what it said then, not the turn's next message.
+    void eineMeldungBleibtLesbarBisZurUebernaechstenRunde() {
+        QTest::mouseClick(Brett().Feldknopf({Feldgruppe::MQ_1, 2}), Qt::LeftButton);
+        Ereignisse.clear();
+        Wuerfeln(Wurf{{2, 8, 3}});
+        Wuerfeln(Wurf{{9, 9, 8}});
+        QStringList Gesagt, Jetzt;
+        for (const Ereignis& e : Ereignisse)
+            if (!e.Gesagt.isEmpty()) {
+                Gesagt << e.Gesagt;
+                Jetzt << Text(static_cast<QWidget*>(e.Quelle), QAccessible::Name);
+            }
+        QCOMPARE(Gesagt.size(), 4);
+        QCOMPARE(Jetzt, Gesagt);
     }
 
     // Qt 6.4 gives a line edit's attributes as runs of length zero, and Orca cuts the text short.

@@ -2,9 +2,11 @@
 """The game as a screen reader sees it (run with Debian's python3, under scripts/with-xserver.sh
 and scripts/with-a11y-bus.sh): the accessible tree holds the 35 field buttons by their
 captions, placing a chip through the button's action changes that field's description, and
-the Delete key on the focused field takes it off again. The credit box gives its text as one
-attribute run, "Würfeln" names its key, and that key, Alt+W, plays a turn."""
+the Delete key on the focused field takes it off again. The status line is a status bar that
+says its message, the credit box gives its text as one attribute run, "Würfeln" names its key,
+and that key, Alt+W, plays a turn, after which the dice name their values."""
 import collections
+import re
 import subprocess
 import sys
 import time
@@ -68,10 +70,11 @@ def main():
             if namen[name] != anzahl:
                 fail(f"{namen[name]} buttons named {name!r}, expected {anzahl}")
 
-        zeile = [n for n in alle(brett) if n.name == "Statuszeile"]
+        # The status line is the window's status bar, named by its message.
+        zeile = [n for n in alle(brett) if n.getRole() == pyatspi.ROLE_STATUS_BAR]
         if len(zeile) != 1:
-            fail(f"{len(zeile)} objects named Statuszeile")
-        warten("the status line does not describe the prompt", lambda: zeile[0].description == "Machen Sie Ihr Spiel!", 10)
+            fail(f"{len(zeile)} status bars")
+        warten("the status bar does not say the prompt", lambda: zeile[0].name == "Machen Sie Ihr Spiel!", 10)
 
         drei = next(n for n in gefunden if n.name == "= 3")
         vorher = drei.description
@@ -116,6 +119,9 @@ def main():
         nummer = next(n for n in alle(brett) if n.name == "Spielnummer")
         subprocess.run(["xdotool", "key", "alt+w"], check=True)
         warten("Alt+W did not play a turn", lambda: nummer.queryText().getText(0, -1) == "1", 10)
+        wuerfel = [n.name for n in alle(brett) if n.name.startswith("Würfel ")]
+        if len(wuerfel) != 3 or not all(re.fullmatch(r"Würfel [123]: [1-9]", n) for n in wuerfel):
+            fail(f"the dice are named {wuerfel}")
     finally:
         spiel.terminate()
         try:

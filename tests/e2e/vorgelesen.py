@@ -3,12 +3,14 @@
 scripts/with-xserver.sh, scripts/with-a11y-bus.sh and scripts/with-orca.sh, which start Orca and
 write down every text it sends to speech (TARVEL_GESPROCHEN).
 
-    vorgelesen.py TARVEL ZU_HOCH_SPIEL
+    vorgelesen.py TARVEL KREDITSPIEL
 
-ZU_HOCH_SPIEL is the board with a credit below its stake (zu_hoch_spiel.cpp).
+KREDITSPIEL is the board with a credit of the test's choosing (kreditspiel.cpp).
 
 Each step presses keys as a player would and waits until Orca has spoken the expected texts, in
-their order, among whatever else it says (key names, roles). A failure shows what was spoken."""
+their order, among whatever else it says. The test listens for the game's own words only: what
+Orca adds (role names such as "push button" or "button", punctuation, key names) differs from one
+version of Orca to the next. A failure shows what was spoken."""
 import os
 import re
 import subprocess
@@ -27,6 +29,7 @@ class Mitschrift:
     def __init__(self, pfad):
         self.pfad = pfad
         self.marke = 0
+        self.marke_tasten = 0  # where the last keys were pressed
 
     def seit_marke(self):
         with open(self.pfad, "rb") as f:
@@ -73,16 +76,17 @@ def woertlich(text):
 class Spieler:
     """A game under Orca, played by keys through the X server."""
 
-    def __init__(self, programm, mitschrift):
+    def __init__(self, mitschrift, *befehl):
         self.mitschrift = mitschrift
         self.mitschrift.marke_ans_ende()
-        self.spiel = subprocess.Popen([programm])
+        self.spiel = subprocess.Popen(list(befehl))
 
     def tasten(self, *tasten):
         """Presses the keys; what Orca says from now on is their answer."""
         if self.spiel.poll() is not None:
             raise Fehlschlag(f"the game ended with status {self.spiel.returncode}")
         self.mitschrift.marke_ans_ende()
+        self.mitschrift.marke_tasten = self.mitschrift.marke
         if tasten:
             subprocess.run(["xdotool", "key", "--delay", "50", *tasten], check=True)
 
@@ -94,20 +98,31 @@ class Spieler:
         self.tasten()
         subprocess.run(["xdotool", "keydown", "alt"], check=True)
         try:
-            self.mitschrift.erwarten(f"Alt for Alt+{taste}", r"\bleft alt\b")
+            self.mitschrift.erwarten(f"Alt for Alt+{taste}", r"(?i)\balt\b")
             subprocess.run(["xdotool", "key", taste], check=True)
         finally:
             subprocess.run(["xdotool", "keyup", "alt"], check=True)
 
-    def gehen(self, was, taste, anzahl, *ziel):
-        """Moves the focus by `anzahl` presses of a key, each once Orca has named the control
-        that the one before reached (a burst of keys overruns Qt's queue of key events that wait
-        for the screen reader, and some are lost); then waits for what Orca says of the last."""
-        for i in range(anzahl - 1):
+    def gehen(self, was, taste, *ziele):
+        """Moves the focus by one press of a key for each of `ziele`, each press once Orca has
+        said what the one before reached (a burst of keys overruns Qt's queue of key events that
+        wait for the screen reader, and some are lost). Each goal is a list of patterns."""
+        treffer = None
+        for i, ziel in enumerate(ziele):
             self.tasten(taste)
-            self.mitschrift.erwarten(f"{was}: {taste} number {i + 1}", FOKUS)
-        self.tasten(taste)
-        return self.mitschrift.erwarten(was, *ziel)
+            treffer = self.mitschrift.erwarten(f"{was}: {taste} number {i + 1}", *ziel)
+        return treffer
+
+    def einmal(self, was, muster, sekunden=1.5):
+        """After what a step waited for: `muster` is said once from the keys on, not twice (Orca
+        48 on Qt 6.8 speaks a focused field's new description itself). Listens on a moment."""
+        seit = self.mitschrift.marke_tasten
+        time.sleep(sekunden)
+        with open(self.mitschrift.pfad, "rb") as f:
+            f.seek(seit)
+            text = f.read().decode("utf-8", "replace")
+        if len(re.findall(muster, text)) != 1:
+            raise Fehlschlag(f"{was}: Orca said {muster!r} {len(re.findall(muster, text))} times in:\n{text}")
 
     def ende(self):
         self.spiel.terminate()
@@ -119,21 +134,23 @@ class Spieler:
 
 
 def feld(name, beschreibung):
-    """What Orca says when a field gets the focus: its caption and role, then its description."""
-    return [woertlich(f"{name} push button."), woertlich(beschreibung)]
+    """What Orca says when a field gets the focus: its caption, then its description."""
+    return [rf"(?<![\w=<>] ){re.escape(name)}\b", woertlich(beschreibung)]
 
 
-# The announcements; their wording is the board's.
-FOKUS = r"\b(push button|text)\b"  # the role that ends what Orca says of a control with the focus
-WUERFELN = r"Würfeln push button\b"  # then its shortcut
+# The game's words.
+FENSTER = r"\bTarvel\b"
+FELD = r"× Einsatz, gesetzt: \d+"  # a field's description, with what it pays: any field
+WUERFELN = r"\bWürfeln\b"
 WURF = r"Wurf: [1-9], [1-9], [1-9]"
-ERGEBNIS = r"Gewinn: (\d+), Kredit: (\d+)"
+ERGEBNIS = r"Gewinn: (\d+)(?: auf [^\n]*?)?, Kredit: (\d+)"
 NEUES_SPIEL = woertlich("Neues Spiel, Kredit: 50000")
 
 
-def gesetzt(wert):
-    """The bet that Orca says after a chip on the field "= 17"."""
-    return woertlich("= 17, gesetzt: ") + zahl(wert)
+def gesetzt(bedingung, wert):
+    """A field's bet as Orca says it, after a chip: the announcement ("Summe zweier Würfel = 17,
+    gesetzt: 10") or, on Qt 6.8, the focused field's new description (with what it pays)."""
+    return woertlich(bedingung) + r",[^\n]*?gesetzt: " + zahl(wert)
 
 
 def zahl(wert):
@@ -141,28 +158,43 @@ def zahl(wert):
     return rf"(?<!\d){wert}(?!\d)"
 
 
+class Konto:
+    """The credit as the turns report it: each result must follow from the one before."""
+
+    def __init__(self, m, kredit):
+        self.m = m
+        self.kredit = kredit
+
+    def zug(self, was, einsatz):
+        _, ergebnis = self.m.erwarten(was, WURF, ERGEBNIS)
+        gewinn, neu = int(ergebnis[1]), int(ergebnis[2])
+        if neu != self.kredit - einsatz + gewinn:
+            raise Fehlschlag(f"{was}: Orca said Kredit {neu} after Kredit {self.kredit}, "
+                             f"stake {einsatz} and Gewinn {gewinn}")
+        self.kredit = neu
+
+
 def spielen(programm, m):
-    s = Spieler(programm, m)
+    s = Spieler(m, programm)
     try:
         # The window appears with the first field focused.
-        m.erwarten("the window appears", woertlich("Tarvel frame."),
+        m.erwarten("the window appears", FENSTER,
                    *feld("= 3", "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 0"))
 
         # Tab onto the next field: its name, what it pays and what lies on it.
         s.tasten("Tab")
         m.erwarten("Tab onto a field", *feld("= 17", "Summe zweier Würfel = 17, zahlt 10 × Einsatz, gesetzt: 0"))
 
-        # A chip placed and taken off on the focused field: its new bet, each time.
-        s.tasten("space")
-        m.erwarten("Space on a field", gesetzt(10))
-        s.tasten("Delete")
-        m.erwarten("Delete on a field", gesetzt(0))
-        s.tasten("space")
-        m.erwarten("Space on a field again", gesetzt(10))
+        # A chip placed and taken off on the focused field: its new bet, each time once.
+        siebzehn = "Summe zweier Würfel = 17"
+        for taste, wert in (("space", 10), ("Delete", 0), ("space", 10)):
+            s.tasten(taste)
+            m.erwarten(f"{taste} on a field", gesetzt(siebzehn, wert))
+            s.einmal(f"{taste} on a field", r"gesetzt: " + zahl(wert))
 
         # The amount boxes on Tab, their values whole (the stake is the one chip). What a box
         # says ends where the next control's name begins.
-        s.gehen("Tab onto Würfeln", "Tab", 34, WUERFELN)
+        s.gehen("Tab onto Würfeln", "Tab", *[[FELD]] * 33, [WUERFELN])
         s.tasten("Tab")
         einsatz = m.marke
         m.erwarten("Tab onto Einsatz", woertlich("Einsatz"), zahl(10))
@@ -173,60 +205,71 @@ def spielen(programm, m):
         kredit = m.marke
         m.erwarten("Tab onto Kredit", woertlich("Kredit"), zahl(50000))
         s.tasten("Tab")
-        m.erwarten("Tab onto Einsätze löschen", woertlich("Einsätze löschen push button."))
+        m.erwarten("Tab onto Einsätze löschen", woertlich("Einsätze löschen"))
         m.nicht_gesagt("Kredit read whole", zahl(5000), kredit)
 
         # Turns: each time the throw, then the win and the credit, which is the old credit less
         # the stake plus the win. First Return on "Würfeln", then the rolling key from wherever
-        # the turn left the focus, then the keyboard turn of a player who adds a chip: Tab back
-        # to the first field, Space, the rolling key.
-        s.gehen("Shift+Tab back onto Würfeln", "shift+Tab", 4, WUERFELN)
-        kredit = 50000
-
-        def zug(was, einsatz):
-            nonlocal kredit
-            _, ergebnis = m.erwarten(was, WURF, ERGEBNIS)
-            gewinn, neu = int(ergebnis[1]), int(ergebnis[2])
-            if neu != kredit - einsatz + gewinn:
-                raise Fehlschlag(f"{was}: Orca said Kredit {neu} after Kredit {kredit}, "
-                                 f"stake {einsatz} and Gewinn {gewinn}")
-            kredit = neu
-
+        # the turn left the focus until the history is full.
+        s.gehen("Shift+Tab back onto Würfeln", "shift+Tab", [r"\bKredit\b"], [r"\bGewinn\b"],
+                [r"\bEinsatz\b"], [WUERFELN])
+        konto = Konto(m, 50000)
         s.tasten("Return")
-        zug("a turn by Return on Würfeln", 10)
-        s.mit_alt("w")
-        zug("a turn by Alt+W", 10)
+        konto.zug("turn 1, by Return on Würfeln", 10)
+        for nummer in range(2, 8):
+            s.mit_alt("w")
+            konto.zug(f"turn {nummer}, by Alt+W", 10)
+
+        # The keyboard turn of a player who adds a chip: Tab from the joke button onto the first
+        # field, Space.
         s.tasten("Tab")
         m.erwarten("Tab after a turn", *feld("= 3", "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 0"))
         s.tasten("space")
-        m.erwarten("Space after a turn", woertlich("= 3, gesetzt: ") + zahl(10))
-        s.mit_alt("w")
-        zug("a turn by Alt+W with two chips", 20)
+        m.erwarten("Space after a turn", gesetzt("Summe zweier Würfel = 3", 10))
+        s.einmal("Space after a turn", r"gesetzt: " + zahl(10))
+
+        # With the history full, every turn rewrites all of it. The focus moves between turns,
+        # as a player's does, and Orca hears every throw and every result all the same.
+        for nummer in range(8, 18):
+            taste = ("Tab", "shift+Tab", None)[nummer % 3]
+            if taste:
+                s.tasten(taste)
+            s.mit_alt("w")
+            konto.zug(f"turn {nummer} with the history full, by {taste + ', ' if taste else ''}Alt+W", 20)
 
         # The rules: the window's title and its first line; Escape closes it, back to the board.
         s.mit_alt("r")
-        m.erwarten("Alt+R", woertlich("Regeln."), woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
+        m.erwarten("Alt+R", r"\bRegeln\b", woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
         s.tasten("Escape")
-        m.erwarten("Escape in the rules", woertlich("Tarvel frame."))
+        m.erwarten("Escape in the rules", FENSTER)
 
-        # A new game from the menu: that it started, with its credit.
+        # A new game from the menu, with the history full: that it started, with its credit.
         s.mit_alt("d")
-        m.erwarten("Alt+D", woertlich("neu."))
+        m.erwarten("Alt+D", r"\bneu\b")
         s.tasten("n")
         m.erwarten("Alt+D N", NEUES_SPIEL)
     finally:
         s.ende()
 
 
-def zu_hoch(programm, m):
-    """A turn refused: the credit is below the stake."""
-    s = Spieler(programm, m)
-    try:
-        m.erwarten("the window appears", woertlich("Tarvel frame."))
-        s.mit_alt("w")
-        m.erwarten("a turn refused", woertlich("Einsatz zu hoch"))
-    finally:
-        s.ende()
+def enden(kreditspiel, m):
+    """The ends of a game, each heard whole: a turn refused, the bank broken (the result, the
+    message, the new game), the game lost (the result with the credit left, the message)."""
+    for kredit, feld_, was, erwartet in (
+            (5, "gewinnt", "a turn refused", [woertlich("Einsatz zu hoch")]),
+            (1000000, "gewinnt", "the bank broken",
+             [WURF, ERGEBNIS, woertlich("Sie haben die Bank gesprengt!!!"), NEUES_SPIEL]),
+            (10, "verliert", "the game lost",
+             [WURF, woertlich("Gewinn: 0, Kredit: 0"), woertlich("Sie haben alles verspielt!")])):
+        s = Spieler(m, kreditspiel, str(kredit), feld_)
+        try:
+            m.erwarten(f"{was}: the window appears", FENSTER)
+            s.mit_alt("w")
+            treffer = m.erwarten(was, *erwartet)
+            if was == "the bank broken" and int(treffer[1][2]) <= 1000000:
+                raise Fehlschlag(f"{was}: Orca said Kredit {treffer[1][2]}")
+        finally:
+            s.ende()
 
 
 def main():
@@ -234,7 +277,7 @@ def main():
     beginn = time.monotonic()
     try:
         spielen(sys.argv[1], mitschrift)
-        zu_hoch(sys.argv[2], mitschrift)
+        enden(sys.argv[2], mitschrift)
     except Fehlschlag as f:
         print(f"FAIL: {f}", file=sys.stderr)
         sys.exit(1)

@@ -63,6 +63,8 @@ public:
     }
     void Verlauf_leeren() override { Aufrufe.push_back("Verlauf_leeren"); }
     void Fokus_Gag() override { Aufrufe.push_back("Fokus_Gag"); }
+    void Zug_abgerechnet() override { Aufrufe.push_back("Zug_abgerechnet" + Wert(&Spielwerte::Kredit)); }
+    void Spiel_begonnen() override { Aufrufe.push_back("Spiel_begonnen" + Wert(&Spielwerte::Kredit)); }
 
 private:
     std::string Wert(std::int32_t Spielwerte::*Betrag) const {

@@ -54,17 +54,20 @@ inline std::vector<std::string> Protokoll_Spiel_neu() {
     std::vector<std::string> p;
     for (Feld f : Alle_Felder()) p.push_back("Feld_zeigen(" + Text(f) + ":leer)");
     return p + std::vector<std::string>{"Einsatz_zeigen(0)", "Gewinn_zeigen(0)", "Einsatz_zeigen(0)",
-                                        "Kredit_zeigen(50000)", "Spiel_Nr_zeigen(0)", "Verlauf_leeren"};
+                                        "Kredit_zeigen(50000)", "Spiel_Nr_zeigen(0)", "Verlauf_leeren",
+                                        "Spiel_begonnen(50000)"};
 }
 
-// A played turn from the throw to the credit: faces, flashes, title blink, prompt, win, credit.
+// A played turn from the throw to the credit: faces, flashes, title blink, prompt, win, credit,
+// and the turn settled.
 inline std::vector<std::string> Protokoll_Wurf(const Wurf& Alt, const Wurf& Neu, const std::vector<int>& Codes,
                                                std::int32_t Gewinn, std::int32_t Kredit) {
     std::vector<std::string> p{"Wurf_zeigen(" + Text(Alt) + ";" + Text(Neu) + ")"};
     for (int c : Codes) p.push_back("Feld_blinken(" + std::to_string(c) + ")");
     return p + std::vector<std::string>{"Titel_blinken", "Ansage_zeigen",
                                         "Gewinn_zeigen(" + std::to_string(Gewinn) + ")",
-                                        "Kredit_zeigen(" + std::to_string(Kredit) + ")"};
+                                        "Kredit_zeigen(" + std::to_string(Kredit) + ")",
+                                        "Zug_abgerechnet(" + std::to_string(Kredit) + ")"};
 }
 
 // Every value of two game states, field by field.

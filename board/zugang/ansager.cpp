@@ -1,20 +1,22 @@
-#include "board/ansager.h"
+#include "board/zugang/ansager.h"
 
 #include <QAccessible>
 
+#include "board/zugang/texte.h"
+
 namespace tarvel {
 
-Ansager::Ansager(QWidget* parent) : QWidget(parent) {
+Mitteilung::Mitteilung(QWidget* parent) : QWidget(parent) {
     // Hidden for good: Qt announces every widget that it shows, and this one covers no pixel.
-    // Its accessible interface (schnittstellen.cpp) still shows it to assistive technology.
-    setObjectName(QStringLiteral("Ansager"));
+    // Its accessible interface (darstellung.cpp) still shows it to assistive technology.
+    setObjectName(QStringLiteral("Mitteilung"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
 }
 
-void Ansager::Ansagen(const QString& Text) {
+void Mitteilung::Zeigen(const QString& Text) {
     // The name carries the message: a screen reader reads a notification by its name, and the
     // name change keeps the copies that screen readers keep of names up to date.
     setAccessibleName(Text);
@@ -27,6 +29,29 @@ void Ansager::Ansagen(const QString& Text) {
     QAccessibleEvent Erscheinen(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&Erscheinen);
 #endif
+}
+
+Ansager::Ansager(QWidget* Fenster) : QObject(Fenster) {
+    setObjectName(QStringLiteral("Ansager"));
+    for (Mitteilung*& m : Mitteilungen) m = new Mitteilung(Fenster);
+}
+
+void Ansager::Ansagen(const QString& Text) {
+    Gesammelt << Text;
+    if (Momente == 0) Aussprechen();
+}
+
+void Ansager::Sofort_ansagen(const QString& Text) {
+    Gesammelt << Text;
+    Aussprechen();
+}
+
+void Ansager::Aussprechen() {
+    if (Gesammelt.isEmpty()) return;
+    const QString Text = Verbinden(Gesammelt);
+    Gesammelt.clear();
+    Mitteilungen[Naechste]->Zeigen(Text);
+    Naechste = (Naechste + 1) % Ring;
 }
 
 }  // namespace tarvel

@@ -1,13 +1,16 @@
-#include "board/schnittstellen.h"
+#include "board/zugang/darstellung.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "board/ansager.h"
 #include "board/knopf.h"
+#include "board/spielbrett.h"
+#include "board/zugang/ansager.h"
+#include "board/zugang/ereignisfilter.h"
 
 namespace tarvel {
 
@@ -15,9 +18,9 @@ namespace {
 
 // A notification that shows its message. The widget itself stays hidden (see ansager.h); to
 // assistive technology it is visible, as a notification on the screen would be.
-class Ansagerschnittstelle : public QAccessibleWidget {
+class Mitteilungsschnittstelle : public QAccessibleWidget {
 public:
-    explicit Ansagerschnittstelle(Ansager* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    explicit Mitteilungsschnittstelle(Mitteilung* m) : QAccessibleWidget(m, QAccessible::Notification) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -150,19 +153,47 @@ QRect Textfeldschnittstelle::characterRect(int Stelle) const {
     return r.translated(t->mapToGlobal(QPoint(0, 0)));
 }
 
+const char* const Rollenmerkmal = "tarvel_zugangsrolle";
+
+// A label as Qt presents one (named by its text unless it has a name of its own), in the role
+// that the board gave it: the status line is a status bar, which screen readers find and read
+// on request (Orca's "read status bar"), by its name, which the board keeps at its message.
+class Etikettschnittstelle : public QAccessibleWidget {
+public:
+    explicit Etikettschnittstelle(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QLabel* Etikett() const { return static_cast<QLabel*>(widget()); }
+
+    QAccessible::Role role() const override {
+        const QVariant Rolle = widget()->property(Rollenmerkmal);
+        return Rolle.isValid() ? static_cast<QAccessible::Role>(Rolle.toInt()) : QAccessibleWidget::role();
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Etikett()->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The board's own controls, not those of the information windows or of Qt's dialogs.
+bool Auf_dem_Brett(const QObject* Objekt) {
+    const auto* w = qobject_cast<const QWidget*>(Objekt);
+    return w && qobject_cast<const Spielbrett*>(w->parentWidget());
+}
+
 QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
-    if (auto* a = qobject_cast<Ansager*>(Objekt)) return new Ansagerschnittstelle(a);
+    if (auto* m = qobject_cast<Mitteilung*>(Objekt)) return new Mitteilungsschnittstelle(m);
     if (auto* k = qobject_cast<Knopf*>(Objekt)) return new Knopfschnittstelle(k);
-    // Qt hides the line edit inside a spin box behind the spin box; so do we.
-    if (auto* t = qobject_cast<QLineEdit*>(Objekt); t && t->objectName() != QLatin1String("qt_spinbox_lineedit"))
-        return new Textfeldschnittstelle(t);
+    if (!Auf_dem_Brett(Objekt)) return nullptr;
+    if (auto* t = qobject_cast<QLineEdit*>(Objekt)) return new Textfeldschnittstelle(t);
+    if (auto* l = qobject_cast<QLabel*>(Objekt)) return new Etikettschnittstelle(l);
     return nullptr;
 }
 
 }  // namespace
 
-void Schnittstellen_einrichten() {
-    static const bool Eingerichtet = (QAccessible::installFactory(&Fabrik), true);
+void Rolle_geben(QWidget* w, QAccessible::Role Rolle) { w->setProperty(Rollenmerkmal, static_cast<int>(Rolle)); }
+
+void Zugang_einrichten() {
+    static const bool Eingerichtet = (QAccessible::installFactory(&Fabrik), Ereignisfilter_einrichten(), true);
     (void)Eingerichtet;
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The words a screen reader gets from the board: short German names that say what a control
+// is, descriptions that say what it holds now, and the messages it speaks by itself.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/feld.h"
+#include "engine/wuerfel.h"
+
+namespace tarvel {
+
+// The names of the other controls stand in the board's layout table (brettlayout.h); field
+// buttons and the two command buttons are named by their captions.
+
+// A history box's name: "Verlauf Zeile 7, Würfel 3", and in the row that holds the newest
+// throw (the highlighted one) "Verlauf Zeile 7, Würfel 3, neuester Wurf". The rows are places,
+// not turns: the history fills from the bottom, then scrolls.
+QString Verlaufsname(int Reihe, int Wuerfel, bool Neuester);
+
+// A die label's name with the value it shows: "Würfel 1: 7"; before the first throw "Würfel 1".
+QString Wuerfelname(int Wuerfel, const QString& Wert);
+
+// The frequency chart in words, value by value: "Häufigkeit: 1 3-mal, 2 0-mal, …, 9 1-mal".
+QString Haeufigkeitsname(const std::array<std::int16_t, 9>& Haeufigkeit);
+
+// A field button's description: what wins, what it pays and what lies on it now, e.g.
+// "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 30".
+QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz);
+
+// What a screen reader says by itself (zugang/ansager.h):
+// a field's bet after a chip was placed, taken off or refused, the field named by what wins,
+// as two fields share the caption "= 15": "Summe zweier Würfel = 15, gesetzt: 20"
+QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz);
+// the throw as the dice land: "Wurf: 2, 8, 3"
+QString Wurfansage(const Wurf& w);
+// the end of a turn, with the fields that won in the order they flashed: "Gewinn: 0, Kredit:
+// 49990", "Gewinn: 340 auf Summe zweier Würfel = 17 und 2er Pasch, Kredit: 50300"; more than
+// three winners are counted, not named ("Gewinn: 520 auf 4 Feldern, Kredit: 50480")
+QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, const std::vector<const Felddaten*>& Gewinner);
+// a new game: "Neues Spiel, Kredit: 50000"
+QString Spielansage(std::int32_t Kredit);
+// all bets cleared
+QString Loeschansage();
+
+// Messages of one moment as one, each but the last ending as a sentence ("Gewinn: 20, Kredit: 1000010. Sie
+// haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000").
+QString Verbinden(const QStringList& Meldungen);
+
+}  // namespace tarvel
