@@ -20,7 +20,20 @@ if [ -z "${TARVEL_A11Y_SESSION:-}" ]; then
   for tool in dbus-run-session dbus-send "$launcher"; do
     command -v "$tool" >/dev/null || { echo "with-a11y-bus: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
   done
-  TARVEL_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" -- "$@"
+  # The command's own status is this script's. The inner run writes it down before it ends its
+  # launcher, so that a failure of the session's teardown (dbus-run-session once answered 1 after a
+  # command that had passed, on a busy machine) is reported but does not stand for the command's.
+  statusdatei=$(mktemp "${TMPDIR:-/tmp}/tarvel-a11y-status.XXXXXX")
+  trap 'end_process "$cpid"; rm -f "$statusdatei"' EXIT
+  trap 'exit 130' INT TERM
+  sitzung=0
+  TARVEL_A11Y_SESSION=1 TARVEL_A11Y_STATUS=$statusdatei run_command dbus-run-session -- bash "$0" -- "$@" || sitzung=$?
+  befehl=$(cat "$statusdatei")
+  if [ -z "$befehl" ]; then
+    exit "$sitzung"
+  fi
+  [ "$sitzung" -eq "$befehl" ] || echo "with-a11y-bus: the session ended with status $sitzung, the command with $befehl" >&2
+  exit "$befehl"
 fi
 
 # Only the buses started here: not those of a desktop session this may have been started from.
@@ -63,5 +76,6 @@ fi
 
 status=0
 run_command "$@" || status=$?
+echo "$status" >"${TARVEL_A11Y_STATUS:-/dev/null}"
 [ "$status" -eq 0 ] || { echo "with-a11y-bus: the command ended with status $status" >&2; cat "$work/launcher.log" >&2 || true; }
 exit "$status"
