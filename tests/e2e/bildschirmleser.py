@@ -9,42 +9,15 @@ import collections
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from zugangsbaum import alle, beenden, fail, warten
 
 # The captions of the 35 fields; "= 15" stands on two of them.
 FELDER = ["= 3", "= 17", "= 5", "= 15", "6", "7", "2", "1", "5", "9", "8", "3", "4",
           "66", "77", "22", "11", "55", "99", "88", "33", "44", "< 15", "= 15", "> 15",
           "123", "234", "345", "456", "567", "678", "789", "112", "224", "336"]
-
-
-def fail(text):
-    print("FAIL: " + text, file=sys.stderr)
-    sys.exit(1)
-
-
-def warten(was, bedingung, sekunden):
-    """Asks `bedingung` until it returns something true, or fails after `sekunden`."""
-    ende = time.monotonic() + sekunden
-    while True:
-        try:
-            wert = bedingung()
-        except Exception:  # the tree is being built or torn down: ask again
-            wert = None
-        if wert:
-            return wert
-        if time.monotonic() > ende:
-            fail(f"{was} within {sekunden} s")
-        time.sleep(0.1)
-
-
-def alle(knoten):
-    yield knoten
-    for i in range(knoten.childCount):
-        kind = knoten.getChildAtIndex(i)
-        if kind is not None:
-            yield from alle(kind)
 
 
 def main():
@@ -123,12 +96,7 @@ def main():
         if len(wuerfel) != 3 or not all(re.fullmatch(r"Würfel [123]: [1-9]", n) for n in wuerfel):
             fail(f"the dice are named {wuerfel}")
     finally:
-        spiel.terminate()
-        try:
-            spiel.wait(10)
-        except subprocess.TimeoutExpired:
-            spiel.kill()
-            spiel.wait()
+        beenden(spiel)
     print("1 passed, 0 failed")
 
 

@@ -19,12 +19,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from zugangsbaum import beenden, fail  # noqa: E402
+
 GRENZE = 12
-
-
-def fail(text):
-    print("FAIL: " + text, file=sys.stderr)
-    sys.exit(1)
 
 
 class Zaehler:
@@ -143,12 +140,7 @@ def main():
                 fail(f"turn {zug} did not announce its throw and its result:\n  " + "\n  ".join(ereignisse))
         print("events per turn: " + ", ".join(f"{z}: {n}" for z, n in zahlen.items()))
     finally:
-        spiel.terminate()
-        try:
-            spiel.wait(10)
-        except subprocess.TimeoutExpired:
-            spiel.kill()
-            spiel.wait()
+        beenden(spiel)
     print("1 passed, 0 failed")
 
 

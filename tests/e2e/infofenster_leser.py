@@ -11,48 +11,12 @@ under scripts/with-xserver.sh and scripts/with-a11y-bus.sh):
 The game opens each window through its menu, by its access key, as a player would."""
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from zugangsbaum import alle, beenden, fail, warten
 
 Ereignisse = []
-
-
-def fail(text):
-    print("FAIL: " + text, file=sys.stderr)
-    sys.exit(1)
-
-
-def pumpen():
-    """Delivers the events that have arrived (pyatspi hands them over in GLib's main loop)."""
-    kontext = GLib.MainContext.default()
-    while kontext.iteration(False):
-        pass
-
-
-def warten(was, bedingung, sekunden=15):
-    """Asks `bedingung` until it returns something true, or fails after `sekunden`."""
-    ende = time.monotonic() + sekunden
-    while True:
-        pumpen()
-        try:
-            wert = bedingung()
-        except Exception:  # the tree is being built or torn down: ask again
-            wert = None
-        if wert:
-            return wert
-        if time.monotonic() > ende:
-            fail(f"{was} within {sekunden} s")
-        time.sleep(0.05)
-
-
-def alle(knoten):
-    yield knoten
-    for i in range(knoten.childCount):
-        kind = knoten.getChildAtIndex(i)
-        if kind is not None:
-            yield from alle(kind)
 
 
 def taste(*tasten):
@@ -193,12 +157,7 @@ def main():
         taste("Down")
         warten("Down did not move the caret", lambda: regeltext.caretOffset > vorher)
     finally:
-        spiel.terminate()
-        try:
-            spiel.wait(10)
-        except subprocess.TimeoutExpired:
-            spiel.kill()
-            spiel.wait()
+        beenden(spiel)
     print("1 passed, 0 failed")
 
 
