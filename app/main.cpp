@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "board/frm_tarvel.h"
+#include "board/zugang/zugang.h"
 #include "common/schriften.h"
 #include "common/titelleiste.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     if (Qt_Texte.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&Qt_Texte);
     tarvel::Schriften_einrichten();
+    tarvel::Zugang_einrichten();
     tarvel::frm_Tarvel Brett;
     Brett.show();
     return QApplication::exec();

@@ -22,8 +22,8 @@
 #include "board/statistik.h"
 #include "board/tarvel_symbol.h"
 #include "board/wuerfelbild.h"
-#include "board/zugang/ansager.h"
 #include "board/zugang/darstellung.h"
+#include "board/zugang/stimme.h"
 #include "board/zugang/texte.h"
 #include "info/frm_erwart.h"
 #include "info/frm_regeln.h"
@@ -80,8 +80,6 @@ void Zeigen(QPointer<Fenster>& Zeiger, QObject& Brett) {
 frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     : Spiel_(*this, std::move(Zufall)),
       Flaeche_(std::make_unique<Brettflaeche>(layout::Zeichenbereich(), devicePixelRatioF(), layout::Hintergrund)) {
-    // Before the first control: Qt keeps the accessible interface it made first for a widget.
-    Zugang_einrichten();
     setObjectName(QStringLiteral("frm_Tarvel"));
     setWindowTitle(Titel);
     setWindowIcon(Tarvel_Symbol());
@@ -93,7 +91,7 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     setCentralWidget(Brett);
     connect(Brett, &Spielbrett::Freie_Flaeche_geklickt, this, &frm_Tarvel::Infofenster_verbergen);
     // Not on the board itself, whose children are its controls.
-    Ansager_ = new Ansager(this);
+    Stimme_ = std::make_unique<Stimme>(this);
 
     Steuerelemente_bauen();
     Menue_bauen();
@@ -138,27 +136,17 @@ void frm_Tarvel::Felder_bauen() {
         Knopf->setToolTip(QString::fromStdString(Tooltip(Felder[k])));
         Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
         Knopf->setGeometry(layout::Knopf_Rechteck(k));
-        connect(Knopf, &QPushButton::clicked, this, [this, f] {
-            const Einsatzaenderung Vorher = Einsatz_vorher(f);
-            Spiel_.Jeton_setzen(f);
-            Einsatz_ansagen(f, Vorher);
-        });
+        connect(Knopf, &QPushButton::clicked, this, [this, f] { Spiel_.Jeton_setzen(f); });
         connect(Knopf, &Farbknopf::Maustaste_gedrueckt, this, [this, f](Qt::MouseButton Taste) {
             const Maustaste m = Taste == Qt::RightButton    ? Maustaste::Rechts
                                 : Taste == Qt::LeftButton   ? Maustaste::Links
                                 : Taste == Qt::MiddleButton ? Maustaste::Mitte
                                                             : Maustaste::Andere;
-            const Einsatzaenderung Vorher = Einsatz_vorher(f);
             Spiel_.Jeton_entfernen(f, m);
-            // The left button's press is the start of a click, which speaks for itself.
-            if (m == Maustaste::Rechts) Einsatz_ansagen(f, Vorher);
         });
         // Delete and Backspace take a chip off under the right button's rules.
-        connect(Knopf, &Farbknopf::Loeschtaste_gedrueckt, this, [this, f] {
-            const Einsatzaenderung Vorher = Einsatz_vorher(f);
-            Spiel_.Jeton_entfernen(f, Maustaste::Rechts);
-            Einsatz_ansagen(f, Vorher);
-        });
+        connect(Knopf, &Farbknopf::Loeschtaste_gedrueckt, this,
+                [this, f] { Spiel_.Jeton_entfernen(f, Maustaste::Rechts); });
         Feldknoepfe[k] = Knopf;
     }
 }
@@ -240,18 +228,14 @@ void frm_Tarvel::Steuerelemente_bauen() {
     // Each rules operation the player starts is one moment: what it has to say (the result, the
     // broken bank, the new game) is said together once it returns.
     connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] {
-        const Ansager::Moment Moment(*Ansager_);
+        const auto Moment = Stimme_->Moment();
         Spiel_.Spielzug();
     });
     // Rolls from anywhere on the board. Alt and a letter, as a button's access key would be, but
     // not shown in the caption, which keeps its look; screen readers name it with the button.
     // Space and Return stay with the focused control, so the joke button keeps its protection.
     cmd_Wuerfeln->setShortcut(QKeySequence(Qt::ALT | Qt::Key_W));
-    connect(cmd_loesch, &QPushButton::clicked, this, [this] {
-        const Ansager::Moment Moment(*Ansager_);
-        Spiel_.Einsaetze_loeschen();
-        if (!Spiel_.Zug_laeuft()) Ansager_->Ansagen(Loeschansage());
-    });
+    connect(cmd_loesch, &QPushButton::clicked, this, [this] { Spiel_.Einsaetze_loeschen(); });
 
     // The status line is the board's status bar, named by its message; the die labels name
     // their values (Wurf_zeigen), the chart's scale its counts (Statistik).
@@ -264,7 +248,7 @@ void frm_Tarvel::Menue_bauen() {
     QMenu* Datei = Leiste->addMenu(QStringLiteral("&Datei"));
     Datei->setObjectName(QStringLiteral("mnu_Datei"));
     QAction* Neu = Datei->addAction(QStringLiteral("&neu"), this, [this] {
-        const Ansager::Moment Moment(*Ansager_);
+        const auto Moment = Stimme_->Moment();
         Spiel_.Spiel_neu();
     });
     Neu->setObjectName(QStringLiteral("mnu_neu"));
@@ -328,26 +312,7 @@ void frm_Tarvel::Statuszeile_ansagen(const QString& Text) {
     // The name, not the caption, which blinks: the status bar's name is its last message.
     lbl_oben->setAccessibleName(Text);
     Statuszeile_benutzt = true;
-    Ansager_->Ansagen(Text);
-}
-
-frm_Tarvel::Einsatzaenderung frm_Tarvel::Einsatz_vorher(Feld f) const {
-    return {Feldknoepfe[Feldnummer(f)]->accessibleDescription()};
-}
-
-void frm_Tarvel::Einsatz_ansagen(Feld f, const Einsatzaenderung& Vorher) {
-    // While a turn runs the rules ignore chips, and nothing changed. A chip refused because the
-    // field is full changes nothing either, but the player asked, and hears the full bet.
-    if (Spiel_.Zug_laeuft()) return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Screen readers on Qt 6.8 speak the focused field's new description themselves (Orca 48
-    // does); announcing the bet as well would say it twice.
-    const Farbknopf* Knopf = Feldknoepfe[Feldnummer(f)];
-    if (Knopf->hasFocus() && Knopf->accessibleDescription() != Vorher.Beschreibung) return;
-#else
-    (void)Vorher;
-#endif
-    Ansager_->Ansagen(Feldansage(Felder[Feldnummer(f)], Spiel_.Werte().Einsatz_Feld[f]));
+    Stimme_->Meldung(Text);
 }
 
 void frm_Tarvel::Feld_zeigen(Feld f) {
@@ -373,10 +338,9 @@ void frm_Tarvel::Spiel_Nr_zeigen() {
 void frm_Tarvel::Wurf_zeigen(const Wurf& Wurf_alt, const Wurf& Wurf_neu) {
     Wurf_zeichnen(*Flaeche_, Wurf_alt, Wurf_neu, lbl_w);
     for (int i = 1; i <= 3; ++i) lbl_w[i - 1]->setAccessibleName(Wuerfelname(i, lbl_w[i - 1]->text()));
-    Gewinner.clear();
-    // Announced as the dice land, when a sighted player sees them: the field flashes and the
-    // title blink that follow say nothing, and the speech has their time.
-    Ansager_->Sofort_ansagen(Wurfansage(Wurf_neu));
+    // Said with the turn's result (stimme.h): the field flashes and the title blink that follow
+    // say nothing.
+    Stimme_->Gewuerfelt(Wurf_neu);
     Brett->update();
 }
 
@@ -386,7 +350,6 @@ void frm_Tarvel::Feld_blinken(Blinkcode Code) {
     // The button may be gone by the time a wait returns only if the board is; the clock is
     // stopped before that happens, so the waits return at once and nothing is left to touch.
     Farbknopf* Knopf = Feldknoepfe[Code - 1];
-    Gewinner.push_back(&Felder[Code - 1]);
     Knopf->Farbe_setzen(layout::Blitzfarbe);
     Blitz_beenden(Knopf, Start, layout::Einsatzfarbe);
 }
@@ -417,16 +380,20 @@ void frm_Tarvel::Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
 void frm_Tarvel::Verlauf_leeren() { Statistik_->Verlauf_leeren(); }
 void frm_Tarvel::Fokus_Gag() { cmd_Gag->setFocus(Qt::OtherFocusReason); }
 
-// What it brought, on which fields, and what is left; said with the turn's closing message.
-void frm_Tarvel::Zug_abgerechnet() {
-    Ansager_->Ansagen(Ergebnisansage(Spiel_.Werte().Gewinn, Spiel_.Werte().Kredit, Gewinner));
+// ---- what the rules report, for the player's ears ----
+
+void frm_Tarvel::Jeton_gemeldet(Feld f, Jetonergebnis Ergebnis) {
+    Stimme_->Jeton(Felder[Feldnummer(f)], Spiel_.Werte().Einsatz_Feld[f], Ergebnis, Feldknoepfe[Feldnummer(f)]->hasFocus());
 }
 
-// Every new game: from the menu, after the bank was broken, or asked for during a turn and
-// started after it. The window's first game goes unsaid.
-void frm_Tarvel::Spiel_begonnen() {
-    if (isVisible()) Ansager_->Ansagen(Spielansage(Spiel_.Werte().Kredit));
+void frm_Tarvel::Tisch_geleert() { Stimme_->Tisch_geleert(); }
+
+// What the turn brought, on which fields, and what is left; said with the turn's closing message.
+void frm_Tarvel::Zug_abgerechnet(std::span<const Feld> Gewinner) {
+    Stimme_->Zug_abgerechnet(Spiel_.Werte().Gewinn, Spiel_.Werte().Kredit, Gewinner);
 }
+
+void frm_Tarvel::Spiel_begonnen(Spielbeginn Art) { Stimme_->Spiel_begonnen(Art, Spiel_.Werte().Kredit); }
 
 // ---- the board's own events ----
 

@@ -17,6 +17,7 @@
 
 #include "board/popupspur.h"
 #include "board/warteuhr.h"
+#include "board/zugang/stimme.h"
 #include "engine/brettanzeige.h"
 #include "engine/spielstand.h"
 
@@ -26,7 +27,6 @@ class QPushButton;
 
 namespace tarvel {
 
-class Ansager;
 class Brettflaeche;
 class Farbknopf;
 class Spielbrett;
@@ -63,8 +63,10 @@ public:
     void Statistik_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) override;
     void Verlauf_leeren() override;
     void Fokus_Gag() override;
-    void Zug_abgerechnet() override;
-    void Spiel_begonnen() override;
+    void Jeton_gemeldet(Feld f, Jetonergebnis Ergebnis) override;
+    void Tisch_geleert() override;
+    void Zug_abgerechnet(std::span<const Feld> Gewinner) override;
+    void Spiel_begonnen(Spielbeginn Art) override;
 
     // The joke button's flash. A click while it runs starts a flash inside it, down to
     // Gag_Hoechste_Tiefe flashes; past that a click changes nothing.
@@ -96,13 +98,6 @@ private:
     // The rest of a flash that began with its first colour at `Start`: yellow after 0.1 s, then
     // `Ende` after 0.2 s. The field flashes and the joke flash share it.
     void Blitz_beenden(Farbknopf* Knopf, const QElapsedTimer& Start, const QColor& Ende);
-    // A chip was placed on `f` or taken off it, or refused: the player hears the field's bet.
-    // What the field said of itself before, to tell whether a screen reader hears it anyway.
-    struct Einsatzaenderung {
-        QString Beschreibung;
-    };
-    Einsatzaenderung Einsatz_vorher(Feld f) const;
-    void Einsatz_ansagen(Feld f, const Einsatzaenderung& Vorher);
     // A text in the status line, spoken and kept as the line's description.
     void Statuszeile_ansagen(const QString& Text);
 
@@ -111,7 +106,7 @@ private:
     std::unique_ptr<Brettflaeche> Flaeche_;
     std::unique_ptr<Statistik> Statistik_;
     Spielbrett* Brett = nullptr;
-    Ansager* Ansager_ = nullptr;
+    std::unique_ptr<Stimme> Stimme_;
 
     std::array<Farbknopf*, Feld_Anzahl> Feldknoepfe{};  // in field-table order
     std::array<QLabel*, Feld_Anzahl> Feldetiketten{};
@@ -134,7 +129,6 @@ private:
 
     int Gag_Tiefe_ = 0;   // joke flashes running, one inside the other
     bool Statuszeile_benutzt = false;  // a text went into the status line since the window opened
-    std::vector<const Felddaten*> Gewinner;  // the fields that flashed in this turn, in order
     QSize Zentriert_mit;  // the outer size the window was last centred with
     Popupspur Popups{*this};
 };

@@ -41,22 +41,30 @@ void Spielstand::Neues_Spiel() {
     Anzeige.Kredit_zeigen();
     Anzeige.Spiel_Nr_zeigen();
     Anzeige.Verlauf_leeren();
-    Anzeige.Spiel_begonnen();
+    Anzeige.Spiel_begonnen(Erstes_Spiel ? Spielbeginn::Erstes : Spielbeginn::Neues);
+    Erstes_Spiel = false;
 }
 
 void Spielstand::Jeton_setzen(Feld f) {
     if (Im_Zug || !Gueltig(f)) return;
-    if (W.Einsatz_Feld[f] > Regel::Hoechster_Einsatz_vor_Jeton) return;
+    if (W.Einsatz_Feld[f] > Regel::Hoechster_Einsatz_vor_Jeton) {
+        Anzeige.Jeton_gemeldet(f, Jetonergebnis::Feld_voll);
+        return;
+    }
     W.Einsatz += W.Jeton;
     W.Einsatz_Feld[f] = static_cast<std::int16_t>(W.Einsatz_Feld[f] + W.Jeton);
     Anzeige.Einsatz_zeigen();
     W.Gesetzt[f] = 1;
     Anzeige.Feld_zeigen(f);
+    Anzeige.Jeton_gemeldet(f, Jetonergebnis::Gesetzt);
 }
 
 void Spielstand::Jeton_entfernen(Feld f, Maustaste Taste) {
-    if (Im_Zug || !Gueltig(f)) return;
-    if (Taste != Maustaste::Rechts || W.Einsatz_Feld[f] < W.Jeton) return;
+    if (Im_Zug || !Gueltig(f) || Taste != Maustaste::Rechts) return;
+    if (W.Einsatz_Feld[f] < W.Jeton) {
+        Anzeige.Jeton_gemeldet(f, Jetonergebnis::Feld_leer);
+        return;
+    }
     const bool Letzter_Jeton = W.Einsatz_Feld[f] < 2 * W.Jeton;
     W.Einsatz -= W.Jeton;
     W.Einsatz_Feld[f] = static_cast<std::int16_t>(W.Einsatz_Feld[f] - W.Jeton);
@@ -68,11 +76,13 @@ void Spielstand::Jeton_entfernen(Feld f, Maustaste Taste) {
         Anzeige.Einsatz_zeigen();
         Anzeige.Feld_zeigen(f);
     }
+    Anzeige.Jeton_gemeldet(f, Jetonergebnis::Entfernt);
 }
 
 void Spielstand::Einsaetze_loeschen() {
     if (Im_Zug) return;
     Tisch_abraeumen();
+    Anzeige.Tisch_geleert();
 }
 
 void Spielstand::Tisch_abraeumen() {
@@ -91,11 +101,13 @@ void Spielstand::Tisch_abraeumen() {
 
 void Spielstand::Wurf_auswerten() {
     W.Gewinn_Gruppe.fill(0);
+    Gewinner.clear();
     for (int k = 0; k < Feld_Anzahl; ++k) {
         const Feld f = Pruefungen[k].feld;
         if (W.Gesetzt[f] != 1 || !Pruefungen[k].bedingung.erfuellt(W.Wurf)) continue;
         auto& Gruppe = W.Gewinn_Gruppe[Gruppennummer(f.Gruppe)];
         Gruppe = static_cast<std::int16_t>(Gruppe + Felder[k].Faktor * W.Einsatz_Feld[f]);
+        Gewinner.push_back(f);
         Anzeige.Feld_blinken(static_cast<Blinkcode>(k + 1));
     }
     Anzeige.Titel_blinken();
@@ -131,7 +143,7 @@ void Spielstand::Zug_spielen() {
     Gewinn_summieren();
     W.Kredit = W.Kredit - W.Einsatz + W.Gewinn;
     Anzeige.Kredit_zeigen();
-    Anzeige.Zug_abgerechnet();
+    Anzeige.Zug_abgerechnet(Gewinner);
 
     if (W.Kredit > Regel::Bankgrenze) {
         Anzeige.Ansage(Meldung::Bank_gesprengt);

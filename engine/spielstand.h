@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/brettanzeige.h"
 #include "engine/feld.h"
@@ -77,8 +78,10 @@ private:
     Brettanzeige& Anzeige;
     Zufallsquelle Zufall_;
     Spielwerte W;
+    std::vector<Feld> Gewinner;  // the fields that won in the last evaluation, in flash order
     bool Im_Zug = false;
     bool Neues_Spiel_verlangt = false;  // "neu" chosen while a turn ran
+    bool Erstes_Spiel = true;           // no game has begun yet
 };
 
 }  // namespace tarvel

@@ -120,8 +120,8 @@ QRect frm_vsw::Druckflaeche() const {
 
 void frm_vsw::Sprache_waehlen(std::int16_t Neue_Sprache) {
     Sprache_ = Neue_Sprache;
-    repaint();
     Lesetext->Seite_setzen(Seite(Sprache_), Einzug);
+    repaint();
 }
 
 void frm_vsw::paintEvent(QPaintEvent*) {
@@ -130,16 +130,10 @@ void frm_vsw::paintEvent(QPaintEvent*) {
     Maler.fillRect(Flaeche, Hintergrund);
     // Lines are not wrapped; what runs past the right edge is cut off there.
     Maler.setClipRect(Flaeche);
-    Maler.setFont(font());
     Maler.setPen(palette().color(QPalette::WindowText));
-
-    const QFontMetrics Masse(font());
-    int Zeile_oben = Flaeche.top();
-    for (const QString& Schritt : Seite(Sprache_)) {
-        if (!Schritt.isEmpty())
-            Maler.drawText(Flaeche.left(), Zeile_oben + Masse.ascent(), Einzug + Schritt);
-        Zeile_oben += Masse.lineSpacing();
-    }
+    // The reading control lies over the print and knows the page's lines: it prints them where it
+    // tells a screen reader they are.
+    Lesetext->Drucken(Maler);
 }
 
 }  // namespace tarvel

@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "common/lesetext.h"
+
 namespace tarvel {
 
 namespace {
@@ -211,7 +213,7 @@ struct Satzspiegel {
 // interface is made with the label, before the label has its place.
 class Beschriftungsschnittstelle : public QAccessibleWidget,
                                    public QAccessibleTableCellInterface,
-                                   public QAccessibleTextInterface {
+                                   public Lesetext_Schnittstelle {
 public:
     explicit Beschriftungsschnittstelle(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
     QLabel* Beschriftung() const { return static_cast<QLabel*>(widget()); }
@@ -252,17 +254,10 @@ public:
         return QAccessibleWidget::interface_cast(Art);
     }
 
-    // QAccessibleTextInterface: the caption, read-only, without caret or selection. (Qt's labels
-    // have a text of their own since Qt 6.8, and send text events that need one.)
-    void selection(int, int* Anfang, int* Ende) const override { *Anfang = *Ende = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int Anfang, int Ende) const override { return Beschriftung()->text().mid(Anfang, Ende - Anfang); }
-    int characterCount() const override { return static_cast<int>(Beschriftung()->text().size()); }
+    // Lesetext_Schnittstelle: the caption, without caret or selection. (Qt's labels have a text
+    // of their own since Qt 6.8, and send text events that need one.)
+    QString Lesetext() const override { return Beschriftung()->text(); }
+    using Lesetext_Schnittstelle::text;
     QRect characterRect(int Stelle) const override {
         if (Stelle < 0 || Stelle >= characterCount()) return {};
         const Satzspiegel s(Beschriftung());
@@ -282,12 +277,6 @@ public:
                 return z.xToCursor(p.x(), QTextLine::CursorOnCharacter);
         }
         return -1;
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* Anfang, int* Ende) const override {
-        *Anfang = 0;
-        *Ende = characterCount();
-        return QString();
     }
 
     bool isSelected() const override { return false; }
@@ -339,7 +328,9 @@ public:
     }
 };
 
-QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
+}  // namespace
+
+QAccessibleInterface* Tabellen_Schnittstelle(const QString&, QObject* Objekt) {
     if (auto* t = qobject_cast<Lesetabelle*>(Objekt)) return new Tabellenschnittstelle(t);
     auto* w = qobject_cast<QWidget*>(Objekt);
     if (!w) return nullptr;
@@ -349,13 +340,8 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
     return nullptr;
 }
 
-}  // namespace
-
 Lesetabelle::Lesetabelle(const QString& Name, int Spalten, int Zeilen, QWidget* Fenster)
-    : QObject(Fenster), Name_(Name), Spalten_(Spalten), Zeilen_(Zeilen), Plaetze((Zeilen + 1) * Spalten, nullptr) {
-    static const bool Eingerichtet = (QAccessible::installFactory(&Fabrik), true);
-    (void)Eingerichtet;
-}
+    : QObject(Fenster), Name_(Name), Spalten_(Spalten), Zeilen_(Zeilen), Plaetze((Zeilen + 1) * Spalten, nullptr) {}
 
 void Lesetabelle::Setzen(int Zeile, int Spalte, QLabel* Beschriftung) {
     Q_ASSERT(Zeile >= 0 && Zeile <= Zeilen_ && Spalte >= 0 && Spalte < Spalten_);

@@ -4,6 +4,7 @@
 // keyboard focus from cell to cell. Nothing of this shows on the screen: a label with the focus
 // draws no frame, and the labels keep their places.
 
+#include <QAccessible>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -51,5 +52,10 @@ private:
     int Spalten_, Zeilen_;
     QList<QLabel*> Plaetze;  // (Zeilen + 1) × Spalten, row by row; the labels are the window's
 };
+
+// The factory of the tables' accessible interfaces (installed by the program's accessibility
+// set-up): the table, its labels as cells and headers, and the window that holds tables; nullptr
+// for every other object.
+QAccessibleInterface* Tabellen_Schnittstelle(const QString& Klasse, QObject* Objekt);
 
 }  // namespace tarvel

@@ -3,7 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTextBoundaryFinder>
+
+#include "common/lesetext.h"
 
 namespace tarvel {
 
@@ -11,7 +14,7 @@ namespace {
 
 // The page to a screen reader: a read-only text with a caret, like a locked text box, whose
 // characters lie where the window printed them.
-class Seitentextschnittstelle : public QAccessibleWidget, public QAccessibleTextInterface {
+class Seitentextschnittstelle : public QAccessibleWidget, public Lesetext_Schnittstelle {
 public:
     explicit Seitentextschnittstelle(Seitentext* s) : QAccessibleWidget(s, QAccessible::EditableText) {}
     Seitentext* Seite() const { return static_cast<Seitentext*>(widget()); }
@@ -32,40 +35,26 @@ public:
         return s;
     }
 
-    // QAccessibleTextInterface. Nothing can be selected: a selection would have to show.
-    void selection(int, int* Anfang, int* Ende) const override { *Anfang = *Ende = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    // Lesetext_Schnittstelle, with the page's caret.
+    QString Lesetext() const override { return Seite()->Text(); }
+    using Lesetext_Schnittstelle::text;
     int cursorPosition() const override { return Seite()->Caret(); }
     void setCursorPosition(int Stelle) override { Seite()->Caret_setzen(Stelle); }
-    QString text(int Anfang, int Ende) const override { return Seite()->Text().mid(Anfang, Ende - Anfang); }
-    int characterCount() const override { return static_cast<int>(Seite()->Text().size()); }
     QRect characterRect(int Stelle) const override {
         const QRect r = Seite()->Zeichenrechteck(Stelle);
         return r.isNull() ? r : r.translated(Seite()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint& Punkt) const override { return Seite()->Stelle_bei(Seite()->mapFromGlobal(Punkt)); }
-    void scrollToSubstring(int, int) override {}  // the whole page is always in view
-    QString attributes(int, int* Anfang, int* Ende) const override {
-        // One font and one colour throughout: a single run covers the text.
-        *Anfang = 0;
-        *Ende = characterCount();
-        return QString();
-    }
 };
 
-QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
+}  // namespace
+
+QAccessibleInterface* Seitentext_Schnittstelle(const QString&, QObject* Objekt) {
     if (auto* s = qobject_cast<Seitentext*>(Objekt)) return new Seitentextschnittstelle(s);
     return nullptr;
 }
 
-}  // namespace
-
 Seitentext::Seitentext(QWidget* Fenster) : QWidget(Fenster) {
-    static const bool Eingerichtet = (QAccessible::installFactory(&Fabrik), true);
-    (void)Eingerichtet;
     // The window's print shows through, and its clicks reach the window as before.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -111,21 +100,38 @@ int Seitentext::Zeilenanfang(int Zeile) const {
     return Anfang;
 }
 
+QRect Seitentext::Zeilenrechteck(int Zeile) const {
+    const QFontMetrics Masse(font());
+    return QRect(0, Zeile * Masse.lineSpacing(), Masse.horizontalAdvance(Einzug_ + Zeilen_.at(Zeile)), Masse.height());
+}
+
+void Seitentext::Drucken(QPainter& Maler) const {
+    const QFontMetrics Masse(font());
+    Maler.setFont(font());
+    for (int Zeile = 0; Zeile < Zeilen_.size(); ++Zeile) {
+        if (Zeilen_.at(Zeile).isEmpty()) continue;
+        const QPoint Oben_links = Zeilenrechteck(Zeile).topLeft() + pos();
+        Maler.drawText(Oben_links.x(), Oben_links.y() + Masse.ascent(), Einzug_ + Zeilen_.at(Zeile));
+    }
+}
+
 QRect Seitentext::Zeichenrechteck(int Stelle) const {
     if (Stelle < 0 || Stelle >= Text_.size()) return {};
     const QFontMetrics Masse(font());
     const int Zeile = Zeile_von(Stelle);
+    const QRect Zeilenort = Zeilenrechteck(Zeile);
     const QString Vorne = Einzug_ + Zeilen_.at(Zeile).left(Stelle - Zeilenanfang(Zeile));
-    const int Links = Masse.horizontalAdvance(Vorne);
     // A line's end (its line feed) is as wide as a space, right behind the line.
     const QString Zeichen = Text_.at(Stelle) == u'\n' ? QStringLiteral(" ") : Text_.mid(Stelle, 1);
-    return QRect(Links, Zeile * Masse.lineSpacing(), Masse.horizontalAdvance(Zeichen), Masse.height());
+    return QRect(Zeilenort.left() + Masse.horizontalAdvance(Vorne), Zeilenort.top(), Masse.horizontalAdvance(Zeichen),
+                 Zeilenort.height());
 }
 
 int Seitentext::Stelle_bei(const QPoint& Punkt) const {
     const QFontMetrics Masse(font());
     if (Punkt.y() < 0 || Zeilen_.isEmpty()) return -1;
-    const int Zeile = Punkt.y() / Masse.lineSpacing();
+    int Zeile = 0;
+    while (Zeile < Zeilen_.size() && Punkt.y() >= Zeilenrechteck(Zeile).top() + Masse.lineSpacing()) ++Zeile;
     if (Zeile >= Zeilen_.size()) return -1;
     const QString& Text = Zeilen_.at(Zeile);
     for (int i = 0; i < Text.size(); ++i)

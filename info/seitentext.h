@@ -2,10 +2,14 @@
 // A page printed onto a window's surface, read as text: an invisible control over the printed
 // lines that takes the keyboard focus and keeps a caret, so that a screen reader reads the page
 // line by line, word by word or all at once. It paints nothing, takes no mouse clicks and shows
-// no caret; the page itself stays the window's print.
+// no caret; the window prints the page in its own paint, with Drucken, so that the print and
+// the characters a screen reader is given lie at the same places.
 
+#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
+
+class QPainter;
 
 namespace tarvel {
 
@@ -18,6 +22,10 @@ public:
     // font, each text line behind `Einzug`; an empty line is a blank line. The caret goes to the
     // start of the first line that holds text.
     void Seite_setzen(const QStringList& Zeilen, const QString& Einzug);
+
+    // Prints the page's text lines onto the window under this control, in the control's font and
+    // the painter's pen: each line one line spacing below the one before, behind the indent.
+    void Drucken(QPainter& Maler) const;
 
     // The page as one text, its lines joined by line feeds.
     QString Text() const { return Text_; }
@@ -33,6 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
+    // Where line `Zeile` is printed, its indent included, in the control's coordinates.
+    QRect Zeilenrechteck(int Zeile) const;
     int Zeile_von(int Stelle) const;
     int Zeilenanfang(int Zeile) const;
 
@@ -41,5 +51,9 @@ private:
     QString Text_;
     int Caret_ = 0;
 };
+
+// The factory of the page's accessible interface (installed by the program's accessibility set-up):
+// an interface for a Seitentext, nullptr for every other object.
+QAccessibleInterface* Seitentext_Schnittstelle(const QString& Klasse, QObject* Objekt);
 
 }  // namespace tarvel

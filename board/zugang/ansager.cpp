@@ -21,8 +21,10 @@ void Mitteilung::Zeigen(const QString& Text) {
     // name change keeps the copies that screen readers keep of names up to date.
     setAccessibleName(Text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 has announcements of its own, which current screen readers speak; sending the
-    // notification as well would make them speak every message twice.
+    // Built with Qt's own announcements (Qt 6.8 on), the program runs only on a Qt that has them,
+    // and current screen readers speak them; sending the notification as well would make them
+    // speak every message twice. Built without them, the notification is the one way there is,
+    // also on a later Qt: screen readers speak it, with its role's name before it.
     QAccessibleAnnouncementEvent Ansage(this, Text);
     QAccessible::updateAccessibility(&Ansage);
 #else
@@ -39,11 +41,6 @@ Ansager::Ansager(QWidget* Fenster) : QObject(Fenster) {
 void Ansager::Ansagen(const QString& Text) {
     Gesammelt << Text;
     if (Momente == 0) Aussprechen();
-}
-
-void Ansager::Sofort_ansagen(const QString& Text) {
-    Gesammelt << Text;
-    Aussprechen();
 }
 
 void Ansager::Aussprechen() {

@@ -10,8 +10,8 @@
 // that one, and the first is lost (a busy machine lost "Wurf: …" under "Gewinn: …"). So the
 // Ansager takes its notifications in turn from a ring of several.
 //
-// For the same reason the messages of one moment (the win, the broken bank and the new game)
-// are collected while the moment lasts and said together, as one message, at its end.
+// For the same reason the messages of one moment (the throw, the win, the broken bank and the new
+// game) are collected while the moment lasts and said together, as one message, at its end.
 
 #include <QObject>
 #include <QStringList>
@@ -38,9 +38,6 @@ public:
     // Speaks `Text`, also when it is the same as last time: each call is news to the player.
     // Within a moment, it is said when the moment ends, after the moment's earlier messages.
     void Ansagen(const QString& Text);
-    // Speaks `Text` now, after whatever the moment has collected so far: the throw, which the
-    // player hears as the dice land, before the turn's animations.
-    void Sofort_ansagen(const QString& Text);
 
     // A moment lasts as long as this object; moments inside moments end with the outermost.
     class Moment {
@@ -56,8 +53,8 @@ public:
         Ansager& A;
     };
 
-    // Enough that a screen reader would have to fall a turn and a half behind (two messages a
-    // turn) to read one of them with a later message.
+    // Enough that a screen reader would have to fall three turns behind (one message a turn,
+    // and perhaps a chip's) to read one of them with a later message.
     static constexpr int Ring = 4;
 
 private:

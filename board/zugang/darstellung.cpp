@@ -10,7 +10,7 @@
 #include "board/knopf.h"
 #include "board/spielbrett.h"
 #include "board/zugang/ansager.h"
-#include "board/zugang/ereignisfilter.h"
+#include "common/lesetext.h"
 
 namespace tarvel {
 
@@ -66,7 +66,7 @@ public:
 };
 
 // A single-line text box: its text, cursor and selection, and one attribute run over all of it.
-class Textfeldschnittstelle : public QAccessibleWidget, public QAccessibleTextInterface {
+class Textfeldschnittstelle : public QAccessibleWidget, public Lesetext_Schnittstelle {
 public:
     explicit Textfeldschnittstelle(QLineEdit* t) : QAccessibleWidget(t, QAccessible::EditableText) {}
     QLineEdit* Feld() const { return static_cast<QLineEdit*>(widget()); }
@@ -93,7 +93,10 @@ public:
         return s;
     }
 
-    // QAccessibleTextInterface
+    // Lesetext_Schnittstelle, with the box's own caret and selection: Tab selects its whole
+    // text, and a screen reader reads the selection.
+    QString Lesetext() const override { return Feld()->displayText(); }
+    using Lesetext_Schnittstelle::text;
     void selection(int Nummer, int* Anfang, int* Ende) const override {
         *Anfang = *Ende = 0;
         if (Nummer != 0 || !Feld()->hasSelectedText()) return;
@@ -110,8 +113,6 @@ public:
     }
     int cursorPosition() const override { return Feld()->cursorPosition(); }
     void setCursorPosition(int Stelle) override { Feld()->setCursorPosition(Stelle); }
-    QString text(int Anfang, int Ende) const override { return Feld()->displayText().mid(Anfang, Ende - Anfang); }
-    int characterCount() const override { return static_cast<int>(Feld()->displayText().size()); }
     QRect characterRect(int Stelle) const override;
     int offsetAtPoint(const QPoint& Punkt) const override {
         return Feld()->cursorPositionAt(Feld()->mapFromGlobal(Punkt));
@@ -119,12 +120,6 @@ public:
     void scrollToSubstring(int Anfang, int Ende) override {
         Feld()->setCursorPosition(Ende);
         Feld()->setCursorPosition(Anfang);
-    }
-    QString attributes(int, int* Anfang, int* Ende) const override {
-        // One font and one colour throughout: a single run with no attributes covers the text.
-        *Anfang = 0;
-        *Ende = characterCount();
-        return QString();
     }
 };
 
@@ -179,7 +174,9 @@ bool Auf_dem_Brett(const QObject* Objekt) {
     return w && qobject_cast<const Spielbrett*>(w->parentWidget());
 }
 
-QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
+}  // namespace
+
+QAccessibleInterface* Brett_Schnittstelle(const QString&, QObject* Objekt) {
     if (auto* m = qobject_cast<Mitteilung*>(Objekt)) return new Mitteilungsschnittstelle(m);
     if (auto* k = qobject_cast<Knopf*>(Objekt)) return new Knopfschnittstelle(k);
     if (!Auf_dem_Brett(Objekt)) return nullptr;
@@ -188,13 +185,6 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt) {
     return nullptr;
 }
 
-}  // namespace
-
 void Rolle_geben(QWidget* w, QAccessible::Role Rolle) { w->setProperty(Rollenmerkmal, static_cast<int>(Rolle)); }
-
-void Zugang_einrichten() {
-    static const bool Eingerichtet = (QAccessible::installFactory(&Fabrik), Ereignisfilter_einrichten(), true);
-    (void)Eingerichtet;
-}
 
 }  // namespace tarvel

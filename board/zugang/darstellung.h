@@ -3,9 +3,8 @@
 // interfaces leave a screen reader short:
 // - a Mitteilung of the Ansager appears as a notification, showing its message;
 // - a Knopf names its shortcut as its accelerator, which Orca reads with the button;
-// - a text box of the board gives its text attributes as one run over the whole text. Qt 6.4
-//   gives runs of length zero, and Orca, splitting the text by those runs, cuts its last
-//   character off ("5000" for "50000");
+// - a text box of the board gives its text attributes as one run over the whole text
+//   (common/lesetext.h);
 // - a label of the board takes the role the board gives it (the status line is a status bar).
 // The information windows and Qt's own dialogs keep Qt's interfaces.
 
@@ -15,10 +14,9 @@ class QWidget;
 
 namespace tarvel {
 
-// Installs the factory that makes these interfaces, and the filter that keeps the board's
-// controls from flooding a screen reader (ereignisfilter.h). Call it before the first of these
-// widgets is made: Qt keeps the interface it made first for a widget for as long as it lives.
-void Zugang_einrichten();
+// The factory of these interfaces (installed by Zugang_einrichten, zugang.h): an interface for
+// the board's own controls, nullptr for every other object.
+QAccessibleInterface* Brett_Schnittstelle(const QString& Klasse, QObject* Objekt);
 
 // The role a label of the board presents itself in, in place of static text.
 void Rolle_geben(QWidget* w, QAccessible::Role Rolle);

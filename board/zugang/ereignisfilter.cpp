@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include "board/spielbrett.h"
@@ -11,7 +12,8 @@ namespace tarvel {
 
 namespace {
 
-QAccessible::UpdateHandler Voriger = nullptr;
+QAccessible::UpdateHandler Voriger = nullptr;  // the handler installed before ours, if any
+int Durchreichen = 0;                          // events being handed to Qt's bridge, one inside another
 
 // What a change of name and description is waiting to be sent, by control.
 struct Ausstehend {
@@ -24,18 +26,28 @@ QHash<const QObject*, Ausstehend>& Ausstehende() {
     return Liste;
 }
 
-void Filtern(QAccessibleEvent* e);
-
 // Passes an event on to whoever handled updates before us: a handler installed earlier (a
-// test's), or Qt's bridge to the platform, which Qt calls when no handler is installed.
+// test's), or Qt's bridge to the platform, which Qt calls only when no handler is installed.
+// For the bridge the installed handler is taken out for the moment and the very one found is
+// put back: ours, or one installed after ours that passed the event down to us. An event that
+// the bridge sends while it handles ours finds no handler and goes to the bridge as well; only
+// the outermost hand-over puts the handler back.
 void Weitergeben(QAccessibleEvent* e) {
     if (Voriger) {
         Voriger(e);
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    if (Durchreichen > 0) {
+        QAccessible::updateAccessibility(e);
+        return;
+    }
+    ++Durchreichen;
+    const QAccessible::UpdateHandler Gefunden = QAccessible::installUpdateHandler(nullptr);
+    const QScopeGuard Zurueck([Gefunden] {
+        QAccessible::installUpdateHandler(Gefunden);
+        --Durchreichen;
+    });
     QAccessible::updateAccessibility(e);
-    QAccessible::installUpdateHandler(&Filtern);
 }
 
 // A field or a box of the board: a control of the board that Tab reaches.

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "board/zugang/ansager.h"
+#include "board/zugang/stimme.h"
 #include "board/zugang/texte.h"
 #include "board/brettlayout.h"
 #include "brett_fixture.h"
@@ -290,25 +291,25 @@ private slots:
             << Jetons(Drei, 2) << Schritt([](ZugaenglichkeitTest& t) { t.B->Element<QPushButton>("cmd_loesch")->click(); })
             << QStringList{"Einsätze gelöscht"};
         QTest::newRow("turn") << Jetons(Zwei, 1) << Wurf_(Wurf{{2, 8, 3}})
-                              << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020"};
+                              << QStringList{"Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020"};
         QTest::newRow("turn without a win") << Jetons(Drei, 1) << Wurf_(Wurf{{2, 8, 3}})
-                                            << QStringList{"Wurf: 2, 8, 3", "Gewinn: 0, Kredit: 49990"};
+                                            << QStringList{"Wurf: 2, 8, 3. Gewinn: 0, Kredit: 49990"};
         QTest::newRow("the same throw again")
             << Und(Jetons(Zwei, 1), Wurf_(Wurf{{2, 8, 3}})) << Wurf_(Wurf{{2, 8, 3}})
-            << QStringList{"Wurf: 2, 8, 3", "Gewinn: 30 auf Ein Würfel = 2, Kredit: 50040"};
+            << QStringList{"Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50040"};
         QTest::newRow("turn refused") << Und(Jetons(Drei, 1), Kredit(0)) << Wurf_(Wurf{{9, 9, 8}})
                                       << QStringList{"Einsatz zu hoch"};
         QTest::newRow("turn refused again")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Wurf_(Wurf{{9, 9, 8}})
             << QStringList{"Einsatz zu hoch"};
         QTest::newRow("game lost") << Und(Kredit(10), Jetons(Drei, 1)) << Wurf_(Wurf{{9, 9, 8}})
-                                   << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 0. Sie haben alles verspielt!"};
+                                   << QStringList{"Wurf: 9, 9, 8. Gewinn: 0, Kredit: 0. Sie haben alles verspielt!"};
         // The messages of one moment, in one notification: set one after another, only the last
         // would be heard.
         QTest::newRow("bank broken")
             << Und(Kredit(1000000), Jetons({Feldgruppe::G3W, 3}, 1)) << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 20 auf Summe dreier Würfel > 15, Kredit: 1000010. "
-                                            "Sie haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000"};
+            << QStringList{"Wurf: 9, 9, 8. Gewinn: 20 auf Summe dreier Würfel > 15, Kredit: 1000010. "
+                           "Sie haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000"};
         QTest::newRow("new game from the menu")
             << Und(Jetons(Drei, 1), Wurf_(Wurf{{9, 9, 8}}))
             << Schritt([](ZugaenglichkeitTest& t) { t.Brett().findChild<QAction*>("mnu_neu")->trigger(); })
@@ -323,12 +324,12 @@ private slots:
                    });
                    t.Wuerfeln(Wurf{{9, 9, 8}});
                })
-            << QStringList{"Wurf: 9, 9, 8", "Gewinn: 0, Kredit: 49990. Neues Spiel, Kredit: 50000"};
+            << QStringList{"Wurf: 9, 9, 8. Gewinn: 0, Kredit: 49990. Neues Spiel, Kredit: 50000"};
         // The prompt that replaces a message is news; the prompt after an ordinary turn is not.
         QTest::newRow("prompt after a message")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Und(Wurf_(Wurf{{9, 9, 8}}), Kredit(100)))
             << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Wurf: 9, 9, 8", "Machen Sie Ihr Spiel! Gewinn: 0, Kredit: 90"};
+            << QStringList{"Wurf: 9, 9, 8. Machen Sie Ihr Spiel! Gewinn: 0, Kredit: 90"};
         QTest::newRow("uncovered after a message")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Schritt([](ZugaenglichkeitTest& t) {
                    for (int n = 0; n < 2; ++n) {
@@ -354,16 +355,13 @@ private slots:
         Ereignisse.clear();
         const QString Beschreibung = Brett().Feldknopf(Drei)->accessibleDescription();
         Tat(*this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // There screen readers speak the focused field's new description; the bet is not said
-        // a second time.
-        if (Brett().Feldknopf(Drei)->hasFocus() && Brett().Feldknopf(Drei)->accessibleDescription() != Beschreibung) {
+        // Where the running Qt sends descriptions that screen readers speak, the focused field's
+        // new description says the bet, and it is not announced a second time.
+        if (Beschreibung_wird_gesprochen() && Brett().Feldknopf(Drei)->hasFocus() &&
+            Brett().Feldknopf(Drei)->accessibleDescription() != Beschreibung) {
             QCOMPARE(Beschreibungen_von(Brett().Feldknopf(Drei)).size(), 1);
             Gesagt.clear();
         }
-#else
-        Q_UNUSED(Beschreibung);
-#endif
         QCOMPARE(Angesagt(), Gesagt);
         // The status line itself says nothing while it blinks: it is named by its message, and
         // a named label sends no event when its caption changes.
@@ -413,7 +411,7 @@ private slots:
                 Gesagt << e.Gesagt;
                 Jetzt << Text(static_cast<QWidget*>(e.Quelle), QAccessible::Name);
             }
-        QCOMPARE(Gesagt.size(), 4);
+        QCOMPARE(Gesagt.size(), 2);
         QCOMPARE(Jetzt, Gesagt);
     }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "board/frm_tarvel.h"
+#include "board/zugang/zugang.h"
 #include "common/schriften.h"
 #include "engine/auswertung.h"
 #include "engine/feld.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     }
     const bool Gewinnt = std::strcmp(argv[2], "gewinnt") == 0;
     tarvel::Schriften_einrichten();
+    tarvel::Zugang_einrichten();
     const tarvel::Zufallsquelle Immer_gleich = [] { return 0.5; };
     tarvel::frm_Tarvel Brett(Immer_gleich);
     const tarvel::Wurf w = tarvel::Wuerfel_werfen(Immer_gleich);

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "board/frm_tarvel.h"
+#include "board/zugang/zugang.h"
 #include "common/titelleiste.h"
 #include "common/schriften.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
     const bool maximieren = QApplication::arguments().contains(QStringLiteral("maximieren"));
     tarvel::Schriften_einrichten();
+    tarvel::Zugang_einrichten();
     tarvel::frm_Tarvel Brett;
     Brett.show();
 

@@ -4,10 +4,12 @@
 //
 // The board reads the amounts from the Spielstand when it is told to show them, so once a
 // Spielstand is attached the log also records what the board would read at that moment:
-// "Einsatz_zeigen(40)", "Feld_zeigen(MQ_1,6:40)", "Feld_zeigen(Seq,2:leer)". A rule that
+// "Einsatz_zeigen(40)", "Feld_zeigen(MQ_1,6:40)", "Feld_zeigen(Seq,2:leer)",
+// "Jeton_gemeldet(MQ_1,6;gesetzt:40)", "Zug_abgerechnet(50300)[MQ_1,1 Tinn,1]". A rule that
 // shows a value before it changes it then shows up as a wrong number in the log.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,21 @@ inline std::string Text(Feld f) {
 }
 inline std::string Text(const Wurf& w) {
     return std::to_string(w(1)) + "," + std::to_string(w(2)) + "," + std::to_string(w(3));
+}
+inline std::string Text(Jetonergebnis e) {
+    switch (e) {
+        case Jetonergebnis::Gesetzt: return "gesetzt";
+        case Jetonergebnis::Entfernt: return "entfernt";
+        case Jetonergebnis::Feld_voll: return "voll";
+        case Jetonergebnis::Feld_leer: return "leer";
+    }
+    return "?";
+}
+// Winning fields as "[MQ_1,1 Tinn,1]".
+inline std::string Text(std::span<const Feld> Felder) {
+    std::string t = "[";
+    for (Feld f : Felder) t += (t.size() > 1 ? " " : "") + Text(f);
+    return t + "]";
 }
 
 class Anzeige_Protokoll : public Brettanzeige {
@@ -63,8 +80,18 @@ public:
     }
     void Verlauf_leeren() override { Aufrufe.push_back("Verlauf_leeren"); }
     void Fokus_Gag() override { Aufrufe.push_back("Fokus_Gag"); }
-    void Zug_abgerechnet() override { Aufrufe.push_back("Zug_abgerechnet" + Wert(&Spielwerte::Kredit)); }
-    void Spiel_begonnen() override { Aufrufe.push_back("Spiel_begonnen" + Wert(&Spielwerte::Kredit)); }
+    void Jeton_gemeldet(Feld f, Jetonergebnis e) override {
+        const std::string Bet = Stand ? ":" + std::to_string(Stand->Werte().Einsatz_Feld[f]) : std::string();
+        Aufrufe.push_back("Jeton_gemeldet(" + Text(f) + ";" + Text(e) + Bet + ")");
+    }
+    void Tisch_geleert() override { Aufrufe.push_back("Tisch_geleert" + Wert(&Spielwerte::Einsatz)); }
+    void Zug_abgerechnet(std::span<const Feld> Gewinner) override {
+        Aufrufe.push_back("Zug_abgerechnet" + Wert(&Spielwerte::Kredit) + Text(Gewinner));
+    }
+    void Spiel_begonnen(Spielbeginn Art) override {
+        Aufrufe.push_back(std::string("Spiel_begonnen") + (Art == Spielbeginn::Erstes ? "[erstes]" : "[neues]") +
+                          Wert(&Spielwerte::Kredit));
+    }
 
 private:
     std::string Wert(std::int32_t Spielwerte::*Betrag) const {

@@ -42,7 +42,7 @@ TEST_F(Spiel_neu, BeginntMitStartkreditUndLeeremTisch) {
     EXPECT_EQ(w.Wurf, W(0, 0, 0));
     EXPECT_EQ(w.Wurf_alt, W(0, 0, 0));
     EXPECT_EQ(w.Gewinn_Gruppe, (std::array<std::int16_t, Gruppen_Anzahl>{}));
-    EXPECT_EQ(Anzeige.Aufrufe, Protokoll_Spiel_neu());
+    EXPECT_EQ(Anzeige.Aufrufe, Protokoll_Spiel_neu(Spielbeginn::Erstes));
 }
 
 TEST_F(Spiel_neu, NeuesSpielRaeumtAbUndLaesstWurfUndAnsageStehen) {
@@ -77,6 +77,7 @@ TEST_F(Einsaetze, NeunJetonsGebenNeunzig) {
         Stand.Jeton_setzen(f);
         Erwartet.push_back("Einsatz_zeigen(" + std::to_string(10 * n) + ")");
         Erwartet.push_back("Feld_zeigen(MQ_2,5:" + std::to_string(10 * n) + ")");
+        Erwartet.push_back("Jeton_gemeldet(MQ_2,5;gesetzt:" + std::to_string(10 * n) + ")");
     }
     EXPECT_EQ(Werte().Einsatz_Feld[f], 90);
     EXPECT_EQ(Werte().Gesetzt[f], 1);
@@ -94,7 +95,8 @@ TEST_F(Einsaetze, ZehnterJetonWirdAbgewiesen) {
 
     EXPECT_EQ(Werte().Einsatz_Feld[f], 90);
     EXPECT_EQ(Werte().Einsatz, 110);
-    EXPECT_TRUE(Protokoll().empty());
+    // Nothing shown, but the player hears why: the field is full.
+    EXPECT_EQ(Protokoll(), Aufrufliste{"Jeton_gemeldet(MQ_2,5;voll:90)"});
 }
 
 TEST_F(Einsaetze, AlleFelderVollKostenEinsatz3150) {
@@ -125,11 +127,12 @@ TEST_F(Einsaetze, NurDieRechteTasteNimmtEinenJetonWeg) {
     const Feld Anderes{G::G2W_5, 2};  // keeps the stake apart from the field's own bet
     const std::vector<Entfernfall> Faelle{
         {"last chip: field first, then stake", 1, Maustaste::Rechts, 0,
-         {"Feld_zeigen(MQ_1,6:leer)", "Einsatz_zeigen(50)"}},
+         {"Feld_zeigen(MQ_1,6:leer)", "Einsatz_zeigen(50)", "Jeton_gemeldet(MQ_1,6;entfernt:0)"}},
         {"more chips: stake first, then field", 2, Maustaste::Rechts, 1,
-         {"Einsatz_zeigen(60)", "Feld_zeigen(MQ_1,6:10)"}},
-        {"full field", 9, Maustaste::Rechts, 8, {"Einsatz_zeigen(130)", "Feld_zeigen(MQ_1,6:80)"}},
-        {"empty field", 0, Maustaste::Rechts, 0, {}},
+         {"Einsatz_zeigen(60)", "Feld_zeigen(MQ_1,6:10)", "Jeton_gemeldet(MQ_1,6;entfernt:10)"}},
+        {"full field", 9, Maustaste::Rechts, 8,
+         {"Einsatz_zeigen(130)", "Feld_zeigen(MQ_1,6:80)", "Jeton_gemeldet(MQ_1,6;entfernt:80)"}},
+        {"empty field", 0, Maustaste::Rechts, 0, {"Jeton_gemeldet(MQ_1,6;leer:0)"}},
         {"left button", 3, Maustaste::Links, 3, {}},
         {"middle button", 3, Maustaste::Mitte, 3, {}},
         {"other button", 3, Maustaste::Andere, 3, {}},
@@ -198,6 +201,7 @@ TEST_F(Einsaetze, LoeschenNachGewinnZeigtNullUndLaesstDenGewinnImKredit) {
     for (Feld f : Alle_Felder()) Erwartet.push_back("Feld_zeigen(" + Text(f) + ":leer)");
     Erwartet.push_back("Einsatz_zeigen(0)");
     Erwartet.push_back("Gewinn_zeigen(0)");
+    Erwartet.push_back("Tisch_geleert(0)");
     EXPECT_EQ(Protokoll(), Erwartet);
 }
 

@@ -49,25 +49,31 @@ std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
     return a;
 }
 
-// What a new game shows: the cleared table, then the amounts, then the empty history.
-inline std::vector<std::string> Protokoll_Spiel_neu() {
+// What a new game shows: the cleared table, then the amounts, then the empty history, and that
+// it has begun (a later game, unless the program's first is asked for).
+inline std::vector<std::string> Protokoll_Spiel_neu(Spielbeginn Art = Spielbeginn::Neues) {
     std::vector<std::string> p;
     for (Feld f : Alle_Felder()) p.push_back("Feld_zeigen(" + Text(f) + ":leer)");
     return p + std::vector<std::string>{"Einsatz_zeigen(0)", "Gewinn_zeigen(0)", "Einsatz_zeigen(0)",
                                         "Kredit_zeigen(50000)", "Spiel_Nr_zeigen(0)", "Verlauf_leeren",
-                                        "Spiel_begonnen(50000)"};
+                                        std::string("Spiel_begonnen") +
+                                            (Art == Spielbeginn::Erstes ? "[erstes]" : "[neues]") + "(50000)"};
 }
 
 // A played turn from the throw to the credit: faces, flashes, title blink, prompt, win, credit,
-// and the turn settled.
+// and the turn settled with the fields that flashed.
 inline std::vector<std::string> Protokoll_Wurf(const Wurf& Alt, const Wurf& Neu, const std::vector<int>& Codes,
                                                std::int32_t Gewinn, std::int32_t Kredit) {
     std::vector<std::string> p{"Wurf_zeigen(" + Text(Alt) + ";" + Text(Neu) + ")"};
-    for (int c : Codes) p.push_back("Feld_blinken(" + std::to_string(c) + ")");
+    std::vector<Feld> Gewinner;
+    for (int c : Codes) {
+        p.push_back("Feld_blinken(" + std::to_string(c) + ")");
+        Gewinner.push_back(Felder[c - 1].feld);
+    }
     return p + std::vector<std::string>{"Titel_blinken", "Ansage_zeigen",
                                         "Gewinn_zeigen(" + std::to_string(Gewinn) + ")",
                                         "Kredit_zeigen(" + std::to_string(Kredit) + ")",
-                                        "Zug_abgerechnet(" + std::to_string(Kredit) + ")"};
+                                        "Zug_abgerechnet(" + std::to_string(Kredit) + ")" + Text(Gewinner)};
 }
 
 // Every value of two game states, field by field.

@@ -11,6 +11,7 @@
 
 #include "board/farbknopf.h"
 #include "board/frm_tarvel.h"
+#include "board/zugang/zugang.h"
 #include "engine/wuerfel.h"
 #include "common/schriften.h"
 #include "common/twips.h"
@@ -30,6 +31,7 @@ class Brett_mit_Wuerfeln {
 public:
     Brett_mit_Wuerfeln() {
         Schriften_einrichten();
+        Zugang_einrichten();
         Brett = std::make_unique<frm_Tarvel>([this] {
             if (Zahlen->empty()) return 0.0;
             const double r = Zahlen->front();

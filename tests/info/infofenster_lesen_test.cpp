@@ -11,6 +11,7 @@
 #include "info/frm_erwart.h"
 #include "info/frm_vsw.h"
 #include "info/seitentext.h"
+#include "board/zugang/zugang.h"
 #include "common/schriften.h"
 
 using namespace tarvel;
@@ -57,6 +58,7 @@ class InfofensterLesenTest : public QObject {
 private slots:
     void initTestCase() {
         Schriften_einrichten();
+        Zugang_einrichten();
         Erwart = std::make_unique<frm_Erwart>();
         // Shown, so that each control has its place on the screen.
         Erwart->show();
