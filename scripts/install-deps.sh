@@ -26,6 +26,8 @@ packages=(
   # with its generic output module writing text to a file and libao (null driver) as the sound
   # device that never blocks, and a window manager that gives the keyboard focus.
   orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox
+  # The speech stand-in that takes as long as a voice (scripts/sprechdauer.sh): espeak-ng says how long.
+  espeak-ng
   libbenchmark-dev                    # make bench: the rules' throughput (Google Benchmark)
   pkg-config                          # make bench: the start-up watcher finds the XCB headers (above) with it
 )

@@ -5,8 +5,11 @@
 #
 # apt installs the package with what it depends on; the installed `tarvel` is started under an X
 # server of its own (scripts/with-xserver.sh), must show its window titled "Tarvel", and must end
-# with status 0 when "Datei → Beenden" is chosen by keys (Alt+D, B). CI uses it for the package
-# built on one Debian release, installed on the next one. Needs root or sudo.
+# with status 0 when "Datei → Beenden" is chosen by keys (Alt+D, B). Then a blind player plays it
+# by keyboard under the Orca of this system (tests/e2e/vorgelesen.py): each bet said once, every
+# throw and result with its credit, the rules window named once, a new game. CI uses it for the
+# package built on one Debian release, installed on the next one, where another Qt and another
+# Orca run it. Needs root or sudo, and the test packages (scripts/install-deps.sh).
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 PACKAGE.deb" >&2; exit 2; }
@@ -41,3 +44,9 @@ bash "$hier/with-xserver.sh" -- bash -c '
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
   echo "try-deb: Datei, Beenden ended it with status 0"
 ' try-deb "$programm"
+
+echo "try-deb: a game by keyboard under Orca $(dpkg-query -W -f='${Version}' orca), Qt $(dpkg-query -W -f='${Version}\n' 'libqt6core6*' 2>/dev/null | head -n1)"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash "$hier/with-xserver.sh" -- bash "$hier/with-a11y-bus.sh" -- \
+  bash "$hier/with-orca.sh" -- /usr/bin/python3 "$hier/../tests/e2e/vorgelesen.py" "$programm" ||
+  { status=$?; echo "FAIL: try-deb: the installed game under Orca (status $status)" >&2; exit "$status"; }
+echo "try-deb: Orca heard the installed game"

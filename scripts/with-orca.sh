@@ -100,8 +100,18 @@ EOF
 # piece: it splits only at a delimiter followed by a space, and the only delimiter is a control
 # character that no text holds.
 # GenericLanguage gives the text's character set: UTF-8 also for the languages that Orca sends.
+# With TARVEL_SPRECHDAUER=1 each text takes as long as a German voice needs for it
+# (scripts/sprechdauer.sh), and TARVEL_SPRECHZEITEN names the file that says which were said whole.
+if [ "${TARVEL_SPRECHDAUER:-}" = 1 ]; then
+  command -v espeak-ng >/dev/null || { echo "with-orca: espeak-ng is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
+  sprechen="bash '$hier/sprechdauer.sh' '$gesprochen' \\'\$DATA\\'"
+  export TARVEL_SPRECHZEITEN="$gesprochen.zeiten"
+  : >"$TARVEL_SPRECHZEITEN"
+else
+  sprechen="printf '%s\\\\n' \\'\$DATA\\' >> '$gesprochen'"
+fi
 cat >"$work/speechd/modules/datei.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> '$gesprochen'"
+GenericExecuteSynth "$sprechen"
 GenericMaxChunkLength 100000
 GenericDelimiters "$(printf '\001')"
 GenericLanguage "en" "en" "utf-8"

@@ -3,9 +3,10 @@
 scripts/with-xserver.sh, scripts/with-a11y-bus.sh and scripts/with-orca.sh, which start Orca and
 write down every text it sends to speech (TARVEL_GESPROCHEN).
 
-    vorgelesen.py TARVEL KREDITSPIEL
+    vorgelesen.py TARVEL [KREDITSPIEL]
 
-KREDITSPIEL is the board with a credit of the test's choosing (kreditspiel.cpp).
+KREDITSPIEL is the board with a credit of the test's choosing (kreditspiel.cpp), for the ends of
+a game; without it only the game is played (as with an installed package, which has none).
 
 Each step presses keys as a player would and waits until Orca has spoken the expected texts, in
 their order, among whatever else it says. The test listens for the game's own words only: what
@@ -237,9 +238,10 @@ def spielen(programm, m):
             s.mit_alt("w")
             konto.zug(f"turn {nummer} with the history full, by {taste + ', ' if taste else ''}Alt+W", 20)
 
-        # The rules: the window's title and its first line; Escape closes it, back to the board.
+        # The rules: the window's title, once, and its first line; Escape closes it, back to the board.
         s.mit_alt("r")
         m.erwarten("Alt+R", r"\bRegeln\b", woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
+        s.einmal("Alt+R", r"\bRegeln\b")
         s.tasten("Escape")
         m.erwarten("Escape in the rules", FENSTER)
 
@@ -277,7 +279,8 @@ def main():
     beginn = time.monotonic()
     try:
         spielen(sys.argv[1], mitschrift)
-        enden(sys.argv[2], mitschrift)
+        if len(sys.argv) > 2:
+            enden(sys.argv[2], mitschrift)
     except Fehlschlag as f:
         print(f"FAIL: {f}", file=sys.stderr)
         sys.exit(1)
