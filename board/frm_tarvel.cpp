@@ -225,8 +225,8 @@ void frm_Tarvel::Steuerelemente_bauen() {
     cmd_Gag->setToolTip(QStringLiteral("haha"));
     cmd_Gag->setFocusPolicy(Qt::ClickFocus);  // out of the Tab order, but Fokus_Gag can reach it
     connect(cmd_Gag, &QPushButton::clicked, this, &frm_Tarvel::Gag_blinken);
-    // Each rules operation the player starts is one moment: what it has to say (the result, the
-    // broken bank, the new game) is said together once it returns.
+    // A turn and a new game are each one moment: what they have to say (the throw, the result,
+    // the broken bank, the new game) is said together once they return (stimme.h).
     connect(cmd_Wuerfeln, &QPushButton::clicked, this, [this] {
         const auto Moment = Stimme_->Moment();
         Spiel_.Spielzug();

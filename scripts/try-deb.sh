@@ -45,7 +45,7 @@ bash "$hier/with-xserver.sh" -- bash -c '
   echo "try-deb: Datei, Beenden ended it with status 0"
 ' try-deb "$programm"
 
-echo "try-deb: a game by keyboard under Orca $(dpkg-query -W -f='${Version}' orca), Qt $(dpkg-query -W -f='${Version}\n' 'libqt6core6*' 2>/dev/null | head -n1)"
+echo "try-deb: a game by keyboard under Orca $(dpkg-query -W -f='${Version}' orca), Qt $(dpkg-query -W -f='${Status} ${Version}\n' 'libqt6core6*' 2>/dev/null | awk '/ installed /{ print $NF; exit }')"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 bash "$hier/with-xserver.sh" -- bash "$hier/with-a11y-bus.sh" -- \
   bash "$hier/with-orca.sh" -- /usr/bin/python3 "$hier/../tests/e2e/vorgelesen.py" "$programm" ||
   { status=$?; echo "FAIL: try-deb: the installed game under Orca (status $status)" >&2; exit "$status"; }

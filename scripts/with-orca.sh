@@ -42,8 +42,13 @@ stop_all() {
   fi
   # speech-dispatcher takes its output modules (its own children) down with it.
   end_process "$sd_pid"
+  # The speech stand-ins (TARVEL_SPRECHDAUER) run in shells of their own that outlive the module
+  # that started them, and would write into the folder while it is removed.
+  [ -z "${gesprochen:-}" ] || pkill -f -- "sprechdauer\.sh $gesprochen " 2>/dev/null || true
   end_process "$wm_pid"
-  rm -rf "$work"
+  # Said, not failed: the command's status stands, and a trap that fails under `set -e` would end
+  # the script with its own status and no word of why.
+  rm -rf "$work" 2>/dev/null || echo "with-orca: $work could not be removed entirely" >&2
 }
 trap stop_all EXIT
 trap 'exit 130' INT TERM

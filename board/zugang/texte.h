@@ -35,7 +35,7 @@ QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz);
 // a field's bet after a chip was placed, taken off or refused, the field named by what wins,
 // as two fields share the caption "= 15": "Summe zweier Würfel = 15, gesetzt: 20"
 QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz);
-// the throw as the dice land: "Wurf: 2, 8, 3"
+// the throw, said at the start of the turn's result: "Wurf: 2, 8, 3"
 QString Wurfansage(const Wurf& w);
 // the end of a turn, with the fields that won in the order they flashed: "Gewinn: 0, Kredit:
 // 49990", "Gewinn: 340 auf Summe zweier Würfel = 17 und 2er Pasch, Kredit: 50300"; more than
