@@ -17,7 +17,8 @@
 # - Orca gets its own home, settings and runtime directories, English messages, and starts through
 #   scripts/orca_starten.py (another Orca of the same user would make /usr/bin/orca refuse).
 # - The command starts once Orca has said that it is on. Everything started here is ended here,
-#   by its process id; speech-dispatcher ends the output module it started.
+#   by its process id; speech-dispatcher ends the output module it started, and anything left
+#   is ended by the run's mark (scripts/process.sh). After TERM it exits 143, after Ctrl-C 130.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -43,10 +44,8 @@ stop_all() {
   # speech-dispatcher takes its output modules (its own children) down with it.
   end_process "$sd_pid"
   end_process "$wm_pid"
-  rm -rf "$work"
 }
-trap stop_all EXIT
-trap 'exit 130' INT TERM
+on_exit with-orca stop_all "$work"
 
 show_logs() {
   echo "with-orca: $*" >&2
