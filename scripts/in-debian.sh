@@ -86,9 +86,12 @@ inside() {
 # Whether anything is mounted at or below the system's folder.
 mounted() { awk -v r="$root" '$2 == r || index($2, r "/") == 1 { f = 1 } END { exit !f }' /proc/self/mounts; }
 
+namensraum=''
 undo() {
-  # mmdebstrap, git or the namespace's unshare: ending unshare ends the namespace's first
-  # process (--kill-child), and the kernel then ends every process in it.
+  # The namespace's unshare ignores TERM while its child runs; killing it kills the namespace's
+  # first process (--kill-child), and the kernel then ends every process in the namespace.
+  if [ -n "$namensraum" ] && running "$cpid"; then kill -9 "$cpid"; fi
+  # mmdebstrap or git: asked first.
   end_process "$cpid"
   for _ in $(seq 100); do inside || break; sleep 0.1; done
   if inside; then echo "in-debian: processes still run inside $root" >&2; fi
@@ -139,6 +142,7 @@ fi
 # process inherits every orphan; one that never collects them would leave zombies that look
 # alive to whoever waits for them to end): hence no exec for the command.
 status=0
+namensraum=1
 run_command unshare --pid --kill-child=SIGKILL --mount-proc="$root/proc" \
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
