@@ -23,11 +23,13 @@ trap 'exit 130' INT
 
 # The processes of a run: in the session SID, or marked MARK; zombies have ended and do not count.
 uebrig() {
-  local sid=$1 mark=$2 p
+  local sid=$1 mark=$2 p stat felder
   for p in /proc/[0-9]*; do
-    [ "$(awk '{ print $3 }' "$p/stat" 2>/dev/null)" != Z ] || continue
-    if [ "$(awk '{ print $6 }' "$p/stat" 2>/dev/null)" = "$sid" ] ||
-       grep -qzx "TARVEL_ENDEN_MARKE=$mark" "$p/environ" 2>/dev/null; then
+    { stat=$(< "$p/stat"); } 2>/dev/null || continue
+    # "pid (name) state ppid pgrp session ...": the name may hold spaces, so read after the last ")".
+    read -r -a felder <<< "${stat##*) }"
+    [ "${felder[0]}" != Z ] || continue
+    if [ "${felder[3]}" = "$sid" ] || grep -qzx "TARVEL_ENDEN_MARKE=$mark" "$p/environ" 2>/dev/null; then
       ps -o pid=,sid=,args= -p "${p#/proc/}" 2>/dev/null || true
     fi
   done
