@@ -15,13 +15,10 @@ set -euo pipefail
 scripts=$(cd "${1:?usage: helfer_enden.sh SCRIPTS_DIR}" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-enden.XXXXXX")
 fehler=0
-hpid=''
-# A helper that this test could not end is killed with its session, whatever the outcome.
-trap '[ -z "$hpid" ] || pkill -KILL -s "$hpid" 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
+hpid='' mark=''
 
-# The processes of a run: in the session SID, or marked MARK; zombies have ended and do not count.
+# The processes of a run, "PID SESSION COMMAND" a line: in the session SID, or marked MARK. Read
+# from /proc (a minimal Debian has no ps); zombies have ended and do not count.
 uebrig() {
   local sid=$1 mark=$2 p stat felder
   for p in /proc/[0-9]*; do
@@ -30,16 +27,26 @@ uebrig() {
     read -r -a felder <<< "${stat##*) }"
     [ "${felder[0]}" != Z ] || continue
     if [ "${felder[3]}" = "$sid" ] || grep -qzx "TARVEL_ENDEN_MARKE=$mark" "$p/environ" 2>/dev/null; then
-      ps -o pid=,sid=,args= -p "${p#/proc/}" 2>/dev/null || true
+      echo "${p#/proc/} ${felder[3]} $(tr '\0' ' ' < "$p/cmdline" 2>/dev/null)"
     fi
   done
 }
+
+# A helper that this test could not end is killed with what it started, whatever the outcome.
+aufraeumen() {
+  [ -z "$hpid" ] || uebrig "$hpid" "$mark" | while read -r p _; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap aufraeumen EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 # lauf NAME HOW HELPER...: runs HELPER... -- COMMAND in a session of its own and ends it HOW
 # (TERM, INT or exit).
 lauf() {
   local name=$1 how=$2; shift 2
-  local mark="$name-$how-$$-$RANDOM" bereit="$work/$name-$how.bereit" log="$work/$name-$how.log"
+  mark="$name-$how-$$-$RANDOM"
+  local bereit="$work/$name-$how.bereit" log="$work/$name-$how.log"
   local befehl erwartet status=0 reste
   if [ "$how" = exit ]; then
     # A process left behind in the background, then a failure.
@@ -82,7 +89,7 @@ lauf() {
     echo "FAIL: $name, $how: left running:" >&2
     echo "$reste" >&2
     # Ended here, so that the next case starts clean.
-    echo "$reste" | awk '{ print $1 }' | xargs -r kill -KILL 2>/dev/null || true
+    echo "$reste" | while read -r p _; do kill -9 "$p" 2>/dev/null || true; done
     fehler=1
   fi
   if [ "$status" -ne "$erwartet" ]; then
