@@ -9,10 +9,14 @@
 # (nobody, when the test runs as root): a script that lost its refusal then stops at its test for
 # root, and this test fails, instead of mounting onto / and ending every process of the machine.
 set -euo pipefail
-in_debian=$(realpath "$1")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-fremd.XXXXXX")
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
+# A copy that the user nobody can read (the clone may lie in root's home, as in scripts/in-debian.sh); the
+# refusal needs nothing else of the repository.
+in_debian=$work/in-debian.sh
+cp "$1" "$in_debian"
+chmod 644 "$in_debian"
 als=()
 if [ "$(id -u)" -eq 0 ]; then als=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
 
