@@ -52,7 +52,8 @@ if [ -n "$keep" ]; then
   root=$(realpath -m "$keep")
   if [ "$root" = / ] || { [ -e "$root" ] && [ ! -d "$root" ]; } ||
      { [ -d "$root" ] && [ ! -e "$root/$marke" ] && [ -n "$(ls -A "$root")" ]; }; then
-    echo "in-debian: --keep $keep is refused: it is not a new or empty folder, nor a system that in-debian made there (with $marke)" >&2
+    echo "in-debian: --keep $keep is refused: it is not a new or empty folder, nor a system" \
+         "that in-debian made there (with $marke)" >&2
     exit 2
   fi
 fi

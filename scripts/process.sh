@@ -76,9 +76,10 @@ end_run() {
 
 # on_exit NAME CLEANUP [FOLDER]: however the script ends (its own exit, an error, TERM, INT), runs
 # the function CLEANUP (the script's own order: the command before what it runs on), then
-# end_run, then removes FOLDER (once nothing of the run can write to it any more), and exits with the script's status: 143 after TERM and 130 after INT, as a shell reports a
-# process that such a signal ended. A status other than 0 is said on stderr with NAME, so that a
-# failure always names the layer it passed through.
+# end_run, then removes FOLDER (once nothing of the run can write to it any more), and exits
+# with the script's status: 143 after TERM and 130 after INT, as a shell reports a process that
+# such a signal ended. A status other than 0 is said on stderr with NAME, so that a failure always
+# names the layer it passed through.
 exit_name=${0##*/}
 exit_signal=''
 on_exit() {

@@ -7,8 +7,9 @@
 # REPEATS (20 by default) runs of each test, stopping at the first failure (ctest --repeat
 # until-fail); TEST REGEX selects them (by default the ending, animation, real-window and monkey
 # tests); BUSY LOOPS (2 by default, one per core of a small machine) spin beside them and are
-# ended with the script, as is anything a test left running (scripts/process.sh). PRESET is the build they run in: asan by default; default for the
-# screen-reader tests, whose time goes to Orca, not to the game.
+# ended with the script, as is anything a test left running (scripts/process.sh). PRESET is the
+# build they run in: asan by default; default for the screen-reader tests, whose time goes to
+# Orca, not to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/process.sh

@@ -12,8 +12,8 @@ set -euo pipefail
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-fremd.XXXXXX")
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
-# A copy that the user nobody can read (the clone may lie in root's home, as in scripts/in-debian.sh); the
-# refusal needs nothing else of the repository.
+# A copy that the user nobody can read (the clone may lie in root's home, as in
+# scripts/in-debian.sh); the refusal needs nothing else of the repository.
 in_debian=$work/in-debian.sh
 cp "$1" "$in_debian"
 chmod 644 "$in_debian"
