@@ -61,8 +61,7 @@ lauf() {
   # foreground job gets it: a script's background job would ignore it.
   setsid env --default-signal=INT TARVEL_ENDEN_MARKE="$mark" "$@" -- "${befehl[@]}" >"$log" 2>&1 &
   hpid=$!
-  local i
-  for i in $(seq 1200); do
+  for _ in $(seq 1200); do
     [ -e "$bereit" ] && break
     if ! kill -0 "$hpid" 2>/dev/null; then break; fi
     sleep 0.1
@@ -77,7 +76,7 @@ lauf() {
     TERM) kill -TERM "$hpid" ;;
     INT) kill -INT -- "-$hpid" ;;
   esac
-  for i in $(seq 600); do kill -0 "$hpid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 600); do kill -0 "$hpid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$hpid" 2>/dev/null; then
     echo "FAIL: $name, $how: the helper did not end within 60 s" >&2
     fehler=1
