@@ -8,7 +8,10 @@
 # - dbus-run-session gives the command a session bus of its own and ends that bus with it;
 # - at-spi-bus-launcher starts the accessibility bus at once (--launch-immediately), and the
 #   command starts only once the launcher owns its name and hands out the bus's address;
-# - only the launcher started here is ended, and the command's exit status is this script's.
+# - only the launcher started here is ended, and the command's exit status is this script's;
+# - ended by TERM or Ctrl-C, it ends everything of the run, also what runs inside
+#   dbus-run-session (which itself would die alone, leaving its bus and command running), by the
+#   run's mark (scripts/process.sh); it exits 143 after TERM, 130 after INT.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
 
@@ -24,13 +27,14 @@ if [ -z "${TARVEL_A11Y_SESSION:-}" ]; then
   # launcher, so that a failure of the session's teardown (dbus-run-session once answered 1 after a
   # command that had passed, on a busy machine) is reported but does not stand for the command's.
   statusdatei=$(mktemp "${TMPDIR:-/tmp}/tarvel-a11y-status.XXXXXX")
-  trap 'end_process "$cpid"; rm -f "$statusdatei"' EXIT
-  trap 'exit 130' INT TERM
+  end_session() { end_process "$cpid"; }
+  on_exit with-a11y-bus end_session "$statusdatei"
   sitzung=0
   TARVEL_A11Y_SESSION=1 TARVEL_A11Y_STATUS=$statusdatei run_command dbus-run-session -- bash "$0" -- "$@" || sitzung=$?
   befehl=$(cat "$statusdatei")
   if [ -z "$befehl" ]; then
-    exit "$sitzung"
+    echo "with-a11y-bus: the session ended with status $sitzung, and the command's own status was never written" >&2
+    exit "$((sitzung == 0 ? 1 : sitzung))"
   fi
   [ "$sitzung" -eq "$befehl" ] || echo "with-a11y-bus: the session ended with status $sitzung, the command with $befehl" >&2
   exit "$befehl"
@@ -44,10 +48,8 @@ lpid=''
 stop_launcher() {
   end_process "$cpid"
   end_process "$lpid"
-  rm -rf "$work"
 }
-trap stop_launcher EXIT
-trap 'exit 130' INT TERM
+on_exit "with-a11y-bus (inside dbus-run-session)" stop_launcher "$work"
 
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 lpid=$!

@@ -17,7 +17,8 @@
 # - Orca gets its own home, settings and runtime directories, English messages, and starts through
 #   scripts/orca_starten.py (another Orca of the same user would make /usr/bin/orca refuse).
 # - The command starts once Orca has said that it is on. Everything started here is ended here,
-#   by its process id; speech-dispatcher ends the output module it started.
+#   by its process id; speech-dispatcher ends the output module it started, and anything left
+#   is ended by the run's mark (scripts/process.sh). After TERM it exits 143, after Ctrl-C 130.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -42,16 +43,9 @@ stop_all() {
   fi
   # speech-dispatcher takes its output modules (its own children) down with it.
   end_process "$sd_pid"
-  # The speech stand-ins (TARVEL_SPRECHDAUER) run in shells of their own that outlive the module
-  # that started them, and would write into the folder while it is removed.
-  [ -z "${gesprochen:-}" ] || pkill -f -- "sprechdauer\.sh $gesprochen " 2>/dev/null || true
   end_process "$wm_pid"
-  # Said, not failed: the command's status stands, and a trap that fails under `set -e` would end
-  # the script with its own status and no word of why.
-  rm -rf "$work" 2>/dev/null || echo "with-orca: $work could not be removed entirely" >&2
 }
-trap stop_all EXIT
-trap 'exit 130' INT TERM
+on_exit with-orca stop_all "$work"
 
 show_logs() {
   echo "with-orca: $*" >&2

@@ -15,10 +15,11 @@
 # - --no-config: a user's weston.ini must not change what the tests see;
 # - the command runs only after a real client has connected and left again;
 # - the compositor's log is kept and shown when anything fails; only the compositor started here
-#   is ended (it ends the shell's own clients with it).
+#   is ended (it ends the shell's own clients with it), then anything the command left behind;
+#   after TERM it exits 143, after Ctrl-C 130.
 # The headless desktop has no seat: no keyboard, no pointer. WAYLAND_DISPLAY and XDG_RUNTIME_DIR
 # name the compositor to the command, and QT_QPA_PLATFORM is left to the caller.
-# The command's exit status is this script's exit status.
+# The command's exit status is this script's exit status; any other than 0 is said on stderr.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
 
@@ -38,10 +39,8 @@ wpid=''
 stop_compositor() {
   end_process "$cpid"
   end_process "$wpid"
-  rm -rf "$work"
 }
-trap stop_compositor EXIT
-trap 'exit 130' INT TERM
+on_exit with-wayland stop_compositor "$work"
 
 show_log() {
   echo "with-wayland: $*" >&2

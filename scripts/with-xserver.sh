@@ -13,8 +13,9 @@
 # - -nolisten tcp and no auth file: only local clients, no xauth cookie to go stale;
 # - the command runs only after a real client has connected and left again;
 # - the server's log is kept and shown when anything fails; only the server started here is ended;
-# - interrupted or terminated, it ends the command and then the server at once.
-# The command's exit status is this script's exit status.
+# - ended by its command, by TERM or by Ctrl-C, it ends the command, then the server, then
+#   anything the command left behind (scripts/process.sh), and exits 143 after TERM, 130 after INT.
+# The command's exit status is this script's exit status; any other than 0 is said on stderr.
 set -euo pipefail
 source "$(dirname "$0")/process.sh"
 
@@ -31,10 +32,8 @@ xpid=''
 stop_server() {
   end_process "$cpid"
   end_process "$xpid"
-  rm -rf "$work"
 }
-trap stop_server EXIT
-trap 'exit 130' INT TERM
+on_exit with-xserver stop_server "$work"
 
 show_log() {
   echo "with-xserver: $*" >&2

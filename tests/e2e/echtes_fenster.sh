@@ -8,9 +8,10 @@ export QT_QPA_PLATFORM=xcb
 source "$(dirname "$0")/../../scripts/process.sh"
 
 pid=''
-# A game that a failed check leaves behind is ended with the script.
-trap 'end_process "$pid"' EXIT
-trap 'exit 130' INT TERM
+# A game that a failed check leaves behind is ended with the script; a status other than 0 is
+# said with the script's name (scripts/process.sh).
+end_game() { end_process "$pid"; }
+on_exit echtes_fenster end_game
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # A command that fails outside a check (an xdotool call, say) ends the script through set -e:
