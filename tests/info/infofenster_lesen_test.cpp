@@ -243,6 +243,9 @@ private slots:
     // Tab goes through the captions in reading order, the arrows through a table's cells and
     // on out of it; none of it changes a pixel.
     void pfeileGehenVonZelleZuZelle() {
+        // The window has the focus, so that a label with the focus would show it.
+        Erwart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Erwart.get()));
         const QImage Vorher = Bild(*Erwart);
         QCOMPARE(Erwart->focusWidget(), Label("lbl_Erwart(1)"));
         struct Schritt {
