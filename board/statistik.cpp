@@ -28,6 +28,8 @@ constexpr int Balken_x(int Wert) { return Achse_x + Teilung * Wert; }
 QColor Balkenfarbe(int Wert) { return QColor(20 * Wert, 0, 0); }
 constexpr bool Ist_Augenwert(int Wert) { return Wert >= 1 && Wert <= 9; }
 
+constexpr int Reihen = layout::Verlauf_Reihen;
+
 }  // namespace
 
 void Kasten_faerben(QLineEdit* Kasten, QColor Farbe) {
@@ -53,7 +55,7 @@ void Statistik::Nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
 }
 
 void Statistik::Neueste_Reihe_nennen(int Reihe) {
-    for (int r = 1; r <= 7; ++r)
+    for (int r = 1; r <= Reihen; ++r)
         for (int i = 1; i <= 3; ++i) {
             QLineEdit* Kasten = Txt_Wurf_[r - 1][i - 1];
             const QString Name = Verlaufsname(r, i, r == Reihe);
@@ -76,11 +78,11 @@ void Statistik::Achsen_zeichnen() {
 }
 
 void Statistik::Verlauf_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
-    constexpr int Reihen = 7;
     if (Spiel_Nr < 1) return;  // the rules never pass this; no row to write
     if (Spiel_Nr <= Reihen) {
-        // Filling from the bottom up: turn 1 goes into row 7, turn 7 into row 1. Only the
-        // row just written is highlighted; the texts of the other rows stay as they are.
+        // Filling from the bottom up: turn 1 goes into the bottom row, the turn that fills the
+        // grid into row 1. Only the row just written is highlighted; the texts of the other
+        // rows stay as they are.
         const int Reihe = Reihen + 1 - Spiel_Nr;
         for (int i = 1; i <= 3; ++i) {
             Verlauf_[Spiel_Nr - 1][i - 1] = w(i);
@@ -94,8 +96,8 @@ void Statistik::Verlauf_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
     }
     // Full: the newest throw enters at the bottom of the store, the oldest drops out at the
     // top, and the grid shows the store upside down, newest in the top row. The colours stay
-    // as turn 7 left them, so the top row keeps its highlight.
-    Verlauf_[7] = w.Werte;
+    // as the turn that filled the grid left them, so the top row keeps its highlight.
+    Verlauf_[Reihen] = w.Werte;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= Reihen; ++j) Verlauf_[j - 1][i - 1] = Verlauf_[j][i - 1];
     for (int r = 1; r <= Reihen; ++r)
@@ -127,7 +129,7 @@ void Statistik::Balken_zeichnen(int Wert, QColor Farbe) {
 
 void Statistik::Verlauf_leeren() {
     for (int i = 1; i <= 3; ++i)
-        for (int r = 7; r >= 1; --r) {
+        for (int r = Reihen; r >= 1; --r) {
             QLineEdit* Kasten = Txt_Wurf_[r - 1][i - 1];
             Kasten_faerben(Kasten, Kasten_Weiss);
             Kasten->clear();

@@ -1,11 +1,12 @@
 #pragma once
-// The throw history (seven rows of three boxes) and the frequency chart of the values 1 to 9.
+// The throw history (layout::Verlauf_Reihen rows of three boxes) and the frequency chart of the values 1 to 9.
 // The state behind them lives as long as the board; a new game empties only the boxes.
 
 #include <QColor>
 #include <array>
 #include <cstdint>
 
+#include "board/brettlayout.h"
 #include "engine/wuerfel.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ namespace tarvel {
 class Brettflaeche;
 
 // Txt_Wurf[r - 1][i - 1] is box i (die i) of row r; row 1 (Txt_Wurf_1) is the top row.
-using Verlaufskaesten = std::array<std::array<QLineEdit*, 3>, 7>;
+using Verlaufskaesten = std::array<std::array<QLineEdit*, 3>, layout::Verlauf_Reihen>;
 
 inline const QColor Kasten_Weiss{255, 255, 255};
 inline const QColor Kasten_Neu{200, 100, 200};  // the newest throw while the grid fills
@@ -34,10 +35,10 @@ public:
     // number, the history grid and the bars of the values just thrown.
     void Nachfuehren(std::int32_t Spiel_Nr, const Wurf& w);
 
-    // New game: all 21 boxes white and empty. The store, the counters and the chart stay.
+    // New game: every box white and empty. The store, the counters and the chart stay.
     void Verlauf_leeren();
 
-    // Row 1 to 8, die 1 to 3.
+    // Row 1 to Verlauf_Reihen + 1, die 1 to 3.
     std::int16_t Verlauf(int Zeile, int Wuerfel) const { return Verlauf_[Zeile - 1][Wuerfel - 1]; }
     // Value 1 to 9.
     std::int16_t Haeufigkeit(int Wert) const { return Haeufigkeit_[Wert - 1]; }
@@ -58,9 +59,9 @@ private:
     QLineEdit* txt_Spiel_Nr_;
     Verlaufskaesten Txt_Wurf_;
 
-    // Rows 1 to 7 as the full grid shows them, oldest first; row 8 holds the newest throw
-    // for a moment before the rows move up.
-    std::array<std::array<std::int16_t, 3>, 8> Verlauf_{};
+    // The grid's rows as the full grid shows them, oldest first; the row past them holds the
+    // newest throw for a moment before the rows move up.
+    std::array<std::array<std::int16_t, 3>, layout::Verlauf_Reihen + 1> Verlauf_{};
     std::array<std::int16_t, 9> Haeufigkeit_{};
 };
 

@@ -69,3 +69,14 @@ endif()
 # information, which the GNU build-id covers and which survives stripping. The build folder is
 # named last, so that it wins where it lies inside the source folder.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+
+# GCC's output must not depend on when its garbage collector runs, but its debug information
+# does: the location lists of info/lesetabelle.cpp come out different (0x12bc6 or 0x12bbd bytes,
+# or the same size with other entries) as the collections fall at other points. GCC chooses those
+# points from the machine's memory and its memory limits (a machine with less than 1 GB, or an
+# address-space limit below it, as a sandbox or a service manager may set), so one commit built in
+# two places gave two packages. A threshold above anything one unit allocates means no collection
+# at all, the same everywhere, for about a tenth more memory per compile. The build's own flags win.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT _tarvel_eigene MATCHES "ggc-min-heapsize")
+  add_compile_options(--param=ggc-min-heapsize=4194304)
+endif()

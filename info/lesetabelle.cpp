@@ -24,7 +24,8 @@ QAccessibleInterface* Schnittstelle(QObject* o) { return o ? QAccessible::queryA
 // row and column, so every cell names its column's header and its row's first cell.
 class Tabellenschnittstelle;
 
-// A place without a label: a blank cell, so that each row has a cell in every column.
+// A place without a label: a blank cell, so that each row, the header row too, has a cell in
+// every column, and the table has a child at every index below its count.
 class Leerzelle : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     Leerzelle(Tabellenschnittstelle* t, int z, int s) : Tabelle_(t), Zeile(z), Spalte(s) {}
@@ -40,7 +41,7 @@ public:
     QString text(QAccessible::Text) const override { return QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override { return Zeile == 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
@@ -67,7 +68,7 @@ private:
 class Tabellenschnittstelle : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
     explicit Tabellenschnittstelle(Lesetabelle* t) : Tabelle(t) {
-        for (int z = 1; z <= t->Zeilen(); ++z)
+        for (int z = 0; z <= t->Zeilen(); ++z)
             for (int s = 0; s < t->Spalten(); ++s)
                 if (!t->Beschriftung(z, s)) {
                     auto* l = new Leerzelle(this, z, s);
@@ -176,16 +177,22 @@ public:
 QWindow* Leerzelle::window() const { return Tabelle_->window(); }
 QAccessibleInterface* Leerzelle::parent() const { return Tabelle_; }
 QAccessibleInterface* Leerzelle::table() const { return Tabelle_; }
-QList<QAccessibleInterface*> Leerzelle::columnHeaderCells() const { return Tabelle_->Spaltenkopf(Spalte); }
+QList<QAccessibleInterface*> Leerzelle::columnHeaderCells() const {
+    return Zeile > 0 ? Tabelle_->Spaltenkopf(Spalte) : QList<QAccessibleInterface*>{};
+}
 QList<QAccessibleInterface*> Leerzelle::rowHeaderCells() const { return Tabelle_->Zeilenkopf(Zeile); }
 QRect Leerzelle::rect() const {
-    // Below its column's header, level with the labels of its row.
-    const QAccessibleInterface* Kopf = Tabelle_->Zelle(0, Spalte);
-    const QAccessibleInterface* Nachbar = nullptr;
-    for (int s = 0; s < Tabelle_->Tabelle->Spalten() && !Nachbar; ++s)
-        if (QLabel* l = Tabelle_->Tabelle->Beschriftung(Zeile, s)) Nachbar = Schnittstelle(l);
-    if (!Kopf || !Nachbar) return {};
-    return QRect(Kopf->rect().left(), Nachbar->rect().top(), Kopf->rect().width(), Nachbar->rect().height());
+    // As wide as the first label of its column (its header, where there is one), level with the
+    // first label of its row.
+    const Lesetabelle* t = Tabelle_->Tabelle;
+    QLabel* In_der_Spalte = nullptr;
+    QLabel* In_der_Reihe = nullptr;
+    for (int z = 0; z <= t->Zeilen() && !In_der_Spalte; ++z) In_der_Spalte = t->Beschriftung(z, Spalte);
+    for (int s = 0; s < t->Spalten() && !In_der_Reihe; ++s) In_der_Reihe = t->Beschriftung(Zeile, s);
+    if (!In_der_Spalte || !In_der_Reihe) return {};
+    const QRect Breite = Schnittstelle(In_der_Spalte)->rect();
+    const QRect Hoehe = Schnittstelle(In_der_Reihe)->rect();
+    return QRect(Breite.left(), Hoehe.top(), Breite.width(), Hoehe.height());
 }
 
 // A label's caption laid out as the label draws it: wrapped at its width where it wraps, aligned

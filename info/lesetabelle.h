@@ -24,7 +24,8 @@ public:
     Lesetabelle(const QString& Name, int Spalten, int Zeilen, QWidget* Fenster);
 
     // Puts a label into the table: row 0 is the header row, the rows of cells count from 1.
-    // Column 0 holds the rows' headers. A place left empty is a blank cell.
+    // Column 0 holds the rows' headers. A place left empty, in any row, is a blank cell (in the
+    // header row a blank header); a column or row without any label has no place on the screen.
     void Setzen(int Zeile, int Spalte, QLabel* Beschriftung);
 
     QString Name() const { return Name_; }

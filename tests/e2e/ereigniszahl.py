@@ -7,8 +7,10 @@
 A screen reader queues every event, and Orca throws its queue away once it holds more than 50 and
 the focus moves: a turn that floods it loses the very announcement that mattered. So every turn,
 while the history fills and once it is full and scrolls (TURNS turns in all, 10 by default, with a
-chip on a field), must stay within a dozen events, and the turn's announcements must be among
-them. A failure lists the events of the turn."""
+chip on a field), must send at most GRENZE (12) events, and the turn's announcements must be among
+them. A turn's events are all that arrive from the press of "Würfeln" until the turn has announced
+its result and the bus has then stayed quiet for a while, however late they come. A failure lists
+the events of the turn."""
 import collections
 import subprocess
 import sys
@@ -18,10 +20,14 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
 
-from zugangsbaum import beenden, fail  # noqa: E402
+from zugangsbaum import alle, beenden, fail, warten  # noqa: E402
 
 GRENZE = 12
+# How long the bus must stay quiet before a moment counts as over: far longer than the game takes
+# between the events of one moment, which it sends from one pass of its event loop.
+STILLE = 1.0
 
 
 class Zaehler:
@@ -44,34 +50,15 @@ class Zaehler:
         daten = e.any_data if isinstance(e.any_data, str) else ""
         self.ereignisse.append(f"{e.type} [{name}] {daten}".rstrip())
 
-    def pumpen(self, sekunden):
-        ende = time.monotonic() + sekunden
-        kontext = GLib.MainContext.default()
-        while time.monotonic() < ende:
-            while kontext.iteration(False):
-                pass
-            time.sleep(0.01)
+    def still(self, was, sekunden=30):
+        """Waits until no event has arrived for STILLE seconds; fails after `sekunden`."""
+        zuletzt = [len(self.ereignisse), time.monotonic()]
 
-
-def warten(zaehler, was, bedingung, sekunden):
-    ende = time.monotonic() + sekunden
-    while True:
-        try:
-            if bedingung():
-                return
-        except GLib.Error:
-            pass
-        if time.monotonic() > ende:
-            fail(f"{was} within {sekunden} s")
-        zaehler.pumpen(0.05)
-
-
-def alle(knoten):
-    yield knoten
-    for i in range(knoten.get_child_count()):
-        kind = knoten.get_child_at_index(i)
-        if kind is not None:
-            yield from alle(kind)
+        def ruhig():
+            if len(self.ereignisse) != zuletzt[0]:
+                zuletzt[:] = [len(self.ereignisse), time.monotonic()]
+            return time.monotonic() - zuletzt[1] >= STILLE
+        warten(f"{was}: the bus did not fall quiet", ruhig, sekunden)
 
 
 def main():
@@ -79,57 +66,52 @@ def main():
     spiel = subprocess.Popen([sys.argv[1]])
     try:
         zaehler = Zaehler(spiel.pid)
-        brett = None
 
         def fenster():
-            nonlocal brett
             if spiel.poll() is not None:
-                fail(f"the game ended with status {spiel.returncode}")
-            desktop = Atspi.get_desktop(0)
-            for i in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(i)
+                fail(f"the game ended with status {spiel.returncode} before its window was seen")
+            for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.get_process_id() == spiel.pid:
-                    for j in range(app.get_child_count()):
-                        f = app.get_child_at_index(j)
-                        if f is not None and f.get_name() == "Tarvel":
-                            brett = f
-                            return True
-            return False
-        warten(zaehler, "no window \"Tarvel\" in the accessible tree", fenster, 60)
+                    for f in app:
+                        if f is not None and f.name == "Tarvel":
+                            return f
+            return None
+        brett = warten("no window \"Tarvel\" in the accessible tree", fenster, 60)
         knoten = list(alle(brett))
-        nummer = next(n for n in knoten if n.get_name() == "Spielnummer")
-        drei = next(n for n in knoten if n.get_name() == "= 3" and n.get_role() == Atspi.Role.PUSH_BUTTON)
-        wuerfeln = next(n for n in knoten if n.get_name() == "Würfeln" and n.get_role() == Atspi.Role.PUSH_BUTTON)
+        nummer = next(n for n in knoten if n.name == "Spielnummer")
+        drei = next(n for n in knoten if n.name == "= 3" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        wuerfeln = next(n for n in knoten if n.name == "Würfeln" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
 
         def druecken(knopf):
             """Presses a button through its action, as a screen reader does: a key through the X
             server might reach the menu bar instead (a busy machine can reorder Alt and W)."""
-            namen = [Atspi.Action.get_action_name(knopf, i) for i in range(Atspi.Action.get_n_actions(knopf))]
-            Atspi.Action.do_action(knopf, namen.index("Press"))
+            aktion = knopf.queryAction()
+            namen = [aktion.getName(i) for i in range(aktion.nActions)]
+            aktion.doAction(namen.index("Press"))
 
-        x_id = ""
         def x_fenster():
-            nonlocal x_id
             aus = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tarvel$"],
                                  capture_output=True, text=True).stdout.split()
-            x_id = aus[0] if aus else ""
-            return bool(x_id)
-        warten(zaehler, "no X window named Tarvel", x_fenster, 10)
+            return aus[0] if aus else None
+        x_id = warten("no X window named Tarvel", x_fenster, 10)
         subprocess.run(["xdotool", "windowfocus", x_id], check=False)
-        warten(zaehler, "the board did not get the keyboard focus",
-               lambda: drei.get_state_set().contains(Atspi.StateType.FOCUSED), 10)
+        warten("the board did not get the keyboard focus",
+               lambda: drei.getState().contains(pyatspi.STATE_FOCUSED), 10)
         # A chip on "= 3": some turns win, and winning fields flash.
         druecken(drei)
-        warten(zaehler, "the chip did not land", lambda: drei.get_description().endswith("gesetzt: 10"), 10)
-        zaehler.pumpen(0.5)
+        warten("the chip did not land", lambda: drei.description.endswith("gesetzt: 10"), 10)
+        zaehler.still("after the chip")
 
         zahlen = collections.OrderedDict()
         for zug in range(1, zuege + 1):
             zaehler.ereignisse.clear()
             druecken(wuerfeln)
-            warten(zaehler, f"turn {zug} did not end",
-                   lambda: Atspi.Text.get_text(nummer, 0, -1) == str(zug), 20)
-            zaehler.pumpen(0.5)  # what the turn sends after its number
+            warten(f"turn {zug} did not end", lambda: nummer.queryText().getText(0, -1) == str(zug), 20)
+            # Its result is announced last; a turn that never announces it is listed below.
+            frist = time.monotonic() + 20
+            warten(f"turn {zug}: no end to the wait for its result",
+                   lambda: any("Kredit:" in e for e in zaehler.ereignisse) or time.monotonic() > frist, 30)
+            zaehler.still(f"turn {zug}")
             ereignisse = list(zaehler.ereignisse)
             zahlen[zug] = len(ereignisse)
             if len(ereignisse) > GRENZE:

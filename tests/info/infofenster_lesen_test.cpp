@@ -4,12 +4,12 @@
 // test over AT-SPI, tests/e2e/infofenster_leser.py, hears them.)
 #include <QAccessible>
 #include <QLabel>
-#include <QScreen>
 #include <QtTest>
 #include <memory>
 
 #include "info/frm_erwart.h"
 #include "info/frm_vsw.h"
+#include "info/lesetabelle.h"
 #include "info/seitentext.h"
 #include "board/zugang/zugang.h"
 #include "common/schriften.h"
@@ -20,7 +20,10 @@ namespace {
 
 QAccessibleInterface* Schnittstelle(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
-QImage Bild(QWidget& w) { return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32); }
+// The window painted afresh as it stands now, with every child that shows. (Its surface, read at
+// once after a change, would still hold the paint from before it: "nothing changed" would then
+// compare a picture with itself.)
+QImage Bild(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QStringList Namen(const QList<QAccessibleInterface*>& Liste) {
     QStringList n;
@@ -133,6 +136,44 @@ private slots:
             }
     }
 
+    // A place left blank, in the header row as below it, is a blank cell: the table has a child at
+    // every index it counts, and a blank cell lies in its column and its row.
+    void leerePlaetzeSindZellen() {
+        QWidget Fenster;
+        auto* t = new Lesetabelle(QStringLiteral("Probe"), 3, 2, &Fenster);  // before its labels
+        auto Setzen = [&](int z, int s, const char* Text) {
+            auto* l = new QLabel(QString::fromLatin1(Text), &Fenster);
+            l->setGeometry(10 + 70 * s, 10 + 30 * z, 60, 20);
+            t->Setzen(z, s, l);
+        };
+        Setzen(0, 0, "A");  // (0, 1) blank: a column without a header
+        Setzen(0, 2, "C");
+        Setzen(1, 0, "a1");
+        Setzen(1, 1, "b1");  // (1, 2) blank
+        Setzen(2, 0, "a2");
+        Setzen(2, 1, "b2");
+        Setzen(2, 2, "c2");
+        Fenster.show();  // a control has its place on the screen only while it shows
+        QVERIFY(QTest::qWaitForWindowExposed(&Fenster));
+        QAccessibleInterface* i = Schnittstelle(t);
+        QCOMPARE(i->childCount(), 9);
+        QList<QObject*> Gefunden;
+        Sammeln(i, Gefunden);
+        QCOMPARE(Gefunden.size(), 1 + 7);  // the table and its labels
+
+        QAccessibleInterface* Kopf = i->child(1);
+        QCOMPARE(Kopf->role(), QAccessible::ColumnHeader);
+        QCOMPARE(Kopf->text(QAccessible::Name), QString());
+        QCOMPARE(Kopf->rect(), QRect(Fenster.mapToGlobal(QPoint(80, 10)), QSize(60, 20)));
+        QAccessibleTableInterface* Tab = i->tableInterface();
+        QCOMPARE(Tab->cellAt(0, 1)->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface*>{Kopf});
+        QAccessibleInterface* Leer = Tab->cellAt(0, 2);
+        QCOMPARE(Leer->role(), QAccessible::Cell);
+        QCOMPARE(Leer->rect(), QRect(Fenster.mapToGlobal(QPoint(150, 40)), QSize(60, 20)));
+        QCOMPARE(Namen(Leer->tableCellInterface()->columnHeaderCells()), QStringList{"C"});
+        QCOMPARE(Namen(Leer->tableCellInterface()->rowHeaderCells()), QStringList{"a1"});
+    }
+
     // Each cell with its row and column, where a formula and its value stand side by side.
     void zellenMitIhrenKoepfen_data() {
         QTest::addColumn<int>("Nr");
@@ -204,6 +245,9 @@ private slots:
     // Tab goes through the captions in reading order, the arrows through a table's cells and
     // on out of it; none of it changes a pixel.
     void pfeileGehenVonZelleZuZelle() {
+        // The window has the focus, so that a label with the focus would show it.
+        Erwart->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Erwart.get()));
         const QImage Vorher = Bild(*Erwart);
         QCOMPARE(Erwart->focusWidget(), Label("lbl_Erwart(1)"));
         struct Schritt {

@@ -15,8 +15,11 @@ namespace {
 
 const QColor Hintergrund(128, 255, 255);
 
-// What the window shows, read back from its surface rather than painted anew for the test.
+// What the window shows, read back from its surface rather than painted anew for the test (a
+// paint that the window fails to ask for stays missing), once the paints it has asked for have
+// landed: read at once after a change, the surface still holds the paint from before it.
 QImage Oberflaeche(QWidget& w) {
+    QCoreApplication::sendPostedEvents();
     return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 

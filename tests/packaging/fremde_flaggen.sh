@@ -26,19 +26,27 @@ export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 echo "CXXFLAGS=$CXXFLAGS"
 echo "LDFLAGS=$LDFLAGS"
 
-"$cmake" -S "$ordner/quelle" -B "$ordner/bau" -DBUILD_TESTING=OFF "$@" >"$ordner/konfiguration.log" 2>&1 \
+# The commands are read from compile_commands.json, which every generator that runs a compiler
+# per file writes (Ninja, Makefiles), rather than from the build's log, whose form is the tool's.
+"$cmake" -S "$ordner/quelle" -B "$ordner/bau" -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" \
+  >"$ordner/konfiguration.log" 2>&1 \
   || { cat "$ordner/konfiguration.log" >&2; fail "configuring with the distribution's flags failed"; }
 grep -i "warn" "$ordner/konfiguration.log" && fail "configuring warned"
-"$cmake" --build "$ordner/bau" --target tarvel_engine -- -v >"$ordner/bau.log" 2>&1 \
+"$cmake" --build "$ordner/bau" --target tarvel_engine --verbose >"$ordner/bau.log" 2>&1 \
   || { tail -40 "$ordner/bau.log" >&2; fail "building with the distribution's flags failed"; }
 if grep -n "warning" "$ordner/bau.log" >&2; then
   fail "the build with the distribution's flags warned"
 fi
-definitionen=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]*' "$ordner/bau.log" | sort -u)
+befehle=$(grep -- '"command":' "$ordner/bau/compile_commands.json" || true)
+regeln=$(grep -- 'tarvel_engine.dir/' <<<"$befehle" || true)
+[ -n "$regeln" ] || fail "no compile command of the rules in $ordner/bau/compile_commands.json"
+definitionen=$(grep -o -- '-D_FORTIFY_SOURCE=[0-9]*' <<<"$befehle" | sort -u)
 [ "$definitionen" = "-D_FORTIFY_SOURCE=3" ] || fail "_FORTIFY_SOURCE defined as: $definitionen"
 for flagge in -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
   case " $CXXFLAGS " in *" $flagge "*) ;; *) continue ;; esac
-  n=$(grep -m1 -- ' -o engine/' "$ordner/bau.log" | grep -o -- "$flagge" | wc -l)
-  [ "$n" -eq 1 ] || fail "$flagge given $n times to one compile"
+  while read -r befehl; do
+    n=$(grep -o -- "$flagge" <<<"$befehl" | wc -l)
+    [ "$n" -eq 1 ] || fail "$flagge given $n times to one compile: $befehl"
+  done <<<"$regeln"
 done
 echo "the rules build without a warning under the distribution's flags, with its _FORTIFY_SOURCE=3 alone"
