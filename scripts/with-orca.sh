@@ -128,8 +128,16 @@ sd_pid=$!
 wait_for 30 "$sd_pid" "speech-dispatcher did not open its socket" test -S "$socket"
 export SPEECHD_ADDRESS="unix_socket:$socket"
 
-# Orca: its default settings (speech on, through speech-dispatcher), in a directory of its own,
-# and its messages and role names in English, whatever the caller's language.
+# Orca's settings are its defaults but for one: letter keys are not echoed. Orca echoes a key when
+# it gets to it, and on a busy machine the echo of the letter of Alt+R came after the rules window
+# had been named, and cut its name off. Modifiers are still echoed (the tests wait for "alt").
+mkdir -p "$work/orca"
+cat >"$work/orca/user-settings.conf" <<'EOF'
+{"general": {}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableAlphabeticKeys": false}}}
+EOF
+# Orca: those settings (speech on, through speech-dispatcher), in a directory of its own, and its
+# messages and role names in English, whatever the caller's language.
 LC_ALL=C.UTF-8 LANGUAGE='' GSETTINGS_BACKEND=memory \
   /usr/bin/python3 "$hier/orca_starten.py" --user-prefs "$work/orca" --debug-file "$work/orca.log" \
   >"$work/orca.out" 2>&1 </dev/null &
