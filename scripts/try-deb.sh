@@ -7,7 +7,7 @@
 # server of its own (scripts/with-xserver.sh), must show its window titled "Tarvel", and must end
 # with status 0 when "Datei → Beenden" is chosen by keys (Alt+D, B). Then a blind player plays it
 # by keyboard under the Orca of this system (tests/e2e/vorgelesen.py): each bet said once, every
-# throw and result with its credit, the rules window named once, a new game. CI uses it for the
+# throw and result with its credit, the rules window, a new game. CI uses it for the
 # package built on one Debian release, installed on the next one, where another Qt and another
 # Orca run it. Needs root or sudo, and the test packages (scripts/install-deps.sh).
 set -euo pipefail
