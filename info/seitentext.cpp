@@ -100,18 +100,16 @@ int Seitentext::Zeilenanfang(int Zeile) const {
     return Anfang;
 }
 
-QRect Seitentext::Zeilenrechteck(int Zeile) const {
-    const QFontMetrics Masse(font());
-    return QRect(0, Zeile * Masse.lineSpacing(), Masse.horizontalAdvance(Einzug_ + Zeilen_.at(Zeile)), Masse.height());
-}
+int Seitentext::Zeile_oben(int Zeile) const { return Zeile * QFontMetrics(font()).lineSpacing(); }
+
+int Seitentext::Zeile_bei(int y) const { return y < 0 ? -1 : y / QFontMetrics(font()).lineSpacing(); }
 
 void Seitentext::Drucken(QPainter& Maler) const {
     const QFontMetrics Masse(font());
     Maler.setFont(font());
     for (int Zeile = 0; Zeile < Zeilen_.size(); ++Zeile) {
         if (Zeilen_.at(Zeile).isEmpty()) continue;
-        const QPoint Oben_links = Zeilenrechteck(Zeile).topLeft() + pos();
-        Maler.drawText(Oben_links.x(), Oben_links.y() + Masse.ascent(), Einzug_ + Zeilen_.at(Zeile));
+        Maler.drawText(pos().x(), pos().y() + Zeile_oben(Zeile) + Masse.ascent(), Einzug_ + Zeilen_.at(Zeile));
     }
 }
 
@@ -119,20 +117,16 @@ QRect Seitentext::Zeichenrechteck(int Stelle) const {
     if (Stelle < 0 || Stelle >= Text_.size()) return {};
     const QFontMetrics Masse(font());
     const int Zeile = Zeile_von(Stelle);
-    const QRect Zeilenort = Zeilenrechteck(Zeile);
     const QString Vorne = Einzug_ + Zeilen_.at(Zeile).left(Stelle - Zeilenanfang(Zeile));
     // A line's end (its line feed) is as wide as a space, right behind the line.
     const QString Zeichen = Text_.at(Stelle) == u'\n' ? QStringLiteral(" ") : Text_.mid(Stelle, 1);
-    return QRect(Zeilenort.left() + Masse.horizontalAdvance(Vorne), Zeilenort.top(), Masse.horizontalAdvance(Zeichen),
-                 Zeilenort.height());
+    return QRect(Masse.horizontalAdvance(Vorne), Zeile_oben(Zeile), Masse.horizontalAdvance(Zeichen), Masse.height());
 }
 
 int Seitentext::Stelle_bei(const QPoint& Punkt) const {
     const QFontMetrics Masse(font());
-    if (Punkt.y() < 0 || Zeilen_.isEmpty()) return -1;
-    int Zeile = 0;
-    while (Zeile < Zeilen_.size() && Punkt.y() >= Zeilenrechteck(Zeile).top() + Masse.lineSpacing()) ++Zeile;
-    if (Zeile >= Zeilen_.size()) return -1;
+    const int Zeile = Zeile_bei(Punkt.y());
+    if (Zeile < 0 || Zeile >= Zeilen_.size()) return -1;
     const QString& Text = Zeilen_.at(Zeile);
     for (int i = 0; i < Text.size(); ++i)
         if (Punkt.x() < Masse.horizontalAdvance(Einzug_ + Text.left(i + 1))) {

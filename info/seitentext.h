@@ -41,8 +41,11 @@ protected:
     void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
-    // Where line `Zeile` is printed, its indent included, in the control's coordinates.
-    QRect Zeilenrechteck(int Zeile) const;
+    // Where the lines are printed, in the control's coordinates: line `Zeile` (its indent first)
+    // from the left edge at this height, one line spacing of the font below the one before; and
+    // the line at a height (-1 above the first; possibly past the last).
+    int Zeile_oben(int Zeile) const;
+    int Zeile_bei(int y) const;
     int Zeile_von(int Stelle) const;
     int Zeilenanfang(int Zeile) const;
 
