@@ -2,7 +2,6 @@
 
 #include <QLibraryInfo>
 #include <QVersionNumber>
-#include <vector>
 
 #include "board/zugang/texte.h"
 
@@ -24,9 +23,7 @@ void Stimme::Tisch_geleert() { Ansager_->Ansagen(Loeschansage()); }
 void Stimme::Gewuerfelt(const Wurf& w) { Ansager_->Ansagen(Wurfansage(w)); }
 
 void Stimme::Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner) {
-    std::vector<const Felddaten*> Felder_;
-    for (Feld f : Gewinner) Felder_.push_back(&Felder[Feldnummer(f)]);
-    Ansager_->Ansagen(Ergebnisansage(Gewinn, Kredit, Felder_));
+    Ansager_->Ansagen(Ergebnisansage(Gewinn, Kredit, Gewinner));
 }
 
 void Stimme::Spiel_begonnen(Spielbeginn Art, std::int32_t Kredit) {

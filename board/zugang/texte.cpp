@@ -34,13 +34,13 @@ QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz) {
 
 QString Wurfansage(const Wurf& w) { return QStringLiteral("Wurf: %1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3)); }
 
-QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, const std::vector<const Felddaten*>& Gewinner) {
+QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner) {
     QString Wo;
     if (Gewinner.size() > Hoechstens_genannt) {
         Wo = QStringLiteral(" auf %1 Feldern").arg(Gewinner.size());
     } else if (!Gewinner.empty()) {
         QStringList Namen;
-        for (const Felddaten* f : Gewinner) Namen << Utf8(f->Bedingung);
+        for (Feld f : Gewinner) Namen << Utf8(Felder[Feldnummer(f)].Bedingung);
         const QString Letzter = Namen.takeLast();
         Wo = QStringLiteral(" auf ") + (Namen.isEmpty() ? Letzter : Namen.join(QStringLiteral(", ")) + QStringLiteral(" und ") + Letzter);
     }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "engine/feld.h"
 #include "engine/wuerfel.h"
@@ -40,7 +40,7 @@ QString Wurfansage(const Wurf& w);
 // the end of a turn, with the fields that won in the order they flashed: "Gewinn: 0, Kredit:
 // 49990", "Gewinn: 340 auf Summe zweier Würfel = 17 und 2er Pasch, Kredit: 50300"; more than
 // three winners are counted, not named ("Gewinn: 520 auf 4 Feldern, Kredit: 50480")
-QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, const std::vector<const Felddaten*>& Gewinner);
+QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner);
 // a new game: "Neues Spiel, Kredit: 50000"
 QString Spielansage(std::int32_t Kredit);
 // all bets cleared

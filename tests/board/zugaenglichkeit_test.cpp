@@ -240,8 +240,8 @@ private slots:
     void ergebnisNenntDieGewinner() {
         QFETCH(QList<int>, Felder);
         QFETCH(QString, Gesagt);
-        std::vector<const Felddaten*> Gewinner;
-        for (int k : Felder) Gewinner.push_back(&tarvel::Felder[k]);
+        std::vector<Feld> Gewinner;
+        for (int k : Felder) Gewinner.push_back(tarvel::Felder[k].feld);
         QCOMPARE(Ergebnisansage(340, 50300, Gewinner), Gesagt);
     }
 
