@@ -25,9 +25,11 @@ public:
     void Titel_blinken() override {}
     void Statistik_nachfuehren(std::int32_t, const Wurf&) override {}
     void Verlauf_leeren() override {}
-    void Zug_abgerechnet() override {}
-    void Spiel_begonnen() override {}
     void Fokus_Gag() override {}
+    void Jeton_gemeldet(Feld, Jetonergebnis) override {}
+    void Tisch_geleert() override {}
+    void Zug_abgerechnet(std::span<const Feld>) override {}
+    void Spiel_begonnen(Spielbeginn) override {}
 };
 
 // The default generator, seeded fixed so that every run sees the same throws.
