@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "board/befehlstasten.h"
 #include "board/brettflaeche.h"
 #include "board/brettlayout.h"
 #include "board/farbknopf.h"
@@ -271,6 +272,7 @@ void frm_Tarvel::Menue_bauen() {
         a->setObjectName(QString::fromUtf8(b.Name));
         connect(a, &QAction::triggered, this, b.Aktion);
     }
+    new Befehlstasten(Leiste);
 }
 
 void frm_Tarvel::Tabfolge_setzen() {

@@ -248,6 +248,32 @@ private slots:
         QCOMPARE(B->Text("txt_Kredit"), "49990");
     }
 
+    // The menu bar's commands run from their Alt keys with the focus anywhere on the board.
+    void befehlstasteOeffnetIhrFenster_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<QString>("Fokus");
+        QTest::newRow("Alt+R") << "frm_Regeln" << int(Qt::Key_R) << "cmd_Würfeln";
+        QTest::newRow("Alt+V") << "frm_vsw" << int(Qt::Key_V) << "txt_Einsatz";
+        QTest::newRow("Alt+E") << "frm_Erwart" << int(Qt::Key_E) << "cmd_Würfeln";
+        QTest::newRow("Alt+T") << "frm_Werbung" << int(Qt::Key_T) << "txt_Spiel_Nr";
+    }
+    void befehlstasteOeffnetIhrFenster() {
+        QFETCH(QString, Name);
+        QFETCH(int, Taste);
+        QFETCH(QString, Fokus);
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        QWidget* w = B->Element(Fokus);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key(Taste), Qt::AltModifier);
+        QWidget* Fenster = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == Name && t->isVisible()) Fenster = t;
+        QVERIFY(Fenster);
+        QVERIFY(QTest::qWaitForWindowActive(Fenster));
+        Fenster->close();
+    }
+
     // Escape closes an information window as its close box does, and the board has the focus again.
     void escapeSchliesstInfofenster_data() {
         QTest::addColumn<QString>("Name");

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QExposeEvent>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -474,6 +475,26 @@ private slots:
         QCOMPARE(Feld->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u';'), "");
         Feld->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(Brett().Feldetikett(Drei)->text(), "10");
+    }
+
+    // An information window opened by its key: the focus goes from the board straight into the
+    // window, which a screen reader finds as a window (it names it once, as it comes up), and not
+    // by way of the menu bar's entry, whose name is the window's.
+    void infofensterKommtOhneUmwegUeberDieMenueleiste() {
+        const std::pair<Qt::Key, const char*> Fenster[] = {
+            {Qt::Key_R, "frm_Regeln"}, {Qt::Key_V, "frm_vsw"}, {Qt::Key_E, "frm_Erwart"}, {Qt::Key_T, "frm_Werbung"}};
+        for (const auto& [Taste, Name] : Fenster) {
+            Aktivieren();
+            Brett().Feldknopf(Drei)->setFocus();
+            Ereignisse.clear();
+            QTest::keyClick(Brett().Feldknopf(Drei), Taste, Qt::AltModifier);
+            QWidget* f = nullptr;
+            QTRY_VERIFY((f = QApplication::activeWindow()) && f->objectName() == QString::fromUtf8(Name));
+            for (const Ereignis& e : Ereignisse)
+                QVERIFY2(!(e.Art == QAccessible::Focus && qobject_cast<QMenuBar*>(e.Quelle)), Name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), QAccessible::Window);
+            f->close();
+        }
     }
 };
 
