@@ -185,14 +185,6 @@ QAccessibleInterface* Brett_Schnittstelle(const QString&, QObject* Objekt) {
     return nullptr;
 }
 
-QAccessibleInterface* Fenster_Schnittstelle(const QString&, QObject* Objekt) {
-    auto* w = qobject_cast<QWidget*>(Objekt);
-    if (!w || !w->isWindow() || w->windowType() != Qt::Window ||
-        w->metaObject()->superClass() != &QWidget::staticMetaObject)
-        return nullptr;
-    return new QAccessibleWidget(w, QAccessible::Window);
-}
-
 void Rolle_geben(QWidget* w, QAccessible::Role Rolle) { w->setProperty(Rollenmerkmal, static_cast<int>(Rolle)); }
 
 }  // namespace tarvel

@@ -6,10 +6,7 @@
 // - a text box of the board gives its text attributes as one run over the whole text
 //   (common/lesetext.h);
 // - a label of the board takes the role the board gives it (the status line is a status bar).
-// - a window made straight from QWidget (each information window) is a window, as the board
-//   is: Qt presents it as a mere client area ("filler"), where Orca looks in vain for a frame
-//   or a dialog around the control that has the focus.
-// Otherwise the information windows and Qt's own dialogs keep Qt's interfaces.
+// The information windows and Qt's own dialogs keep Qt's interfaces.
 
 #include <QAccessible>
 
@@ -20,10 +17,6 @@ namespace tarvel {
 // The factory of these interfaces (installed by Zugang_einrichten, zugang.h): an interface for
 // the board's own controls, nullptr for every other object.
 QAccessibleInterface* Brett_Schnittstelle(const QString& Klasse, QObject* Objekt);
-
-// The factory of the window interface: a top-level window whose class derives straight from
-// QWidget, nullptr for every other object.
-QAccessibleInterface* Fenster_Schnittstelle(const QString& Klasse, QObject* Objekt);
 
 // The role a label of the board presents itself in, in place of static text.
 void Rolle_geben(QWidget* w, QAccessible::Role Rolle);

@@ -478,8 +478,8 @@ private slots:
     }
 
     // An information window opened by its key: the focus goes from the board straight into the
-    // window, which a screen reader finds as a window (it names it once, as it comes up), and not
-    // by way of the menu bar's entry, whose name is the window's.
+    // window, not by way of the menu bar's entry, which a screen reader would name (and its name
+    // is the window's, said twice then).
     void infofensterKommtOhneUmwegUeberDieMenueleiste() {
         const std::pair<Qt::Key, const char*> Fenster[] = {
             {Qt::Key_R, "frm_Regeln"}, {Qt::Key_V, "frm_vsw"}, {Qt::Key_E, "frm_Erwart"}, {Qt::Key_T, "frm_Werbung"}};
@@ -492,7 +492,6 @@ private slots:
             QTRY_VERIFY((f = QApplication::activeWindow()) && f->objectName() == QString::fromUtf8(Name));
             for (const Ereignis& e : Ereignisse)
                 QVERIFY2(!(e.Art == QAccessible::Focus && qobject_cast<QMenuBar*>(e.Quelle)), Name);
-            QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), QAccessible::Window);
             f->close();
         }
     }
