@@ -238,11 +238,11 @@ def spielen(programm, m):
             s.mit_alt("w")
             konto.zug(f"turn {nummer} with the history full, by {taste + ', ' if taste else ''}Alt+W", 20)
 
-        # The rules: the window's title and its first line; Escape closes it, back to the board.
-        # (Orca 48 with Qt 6.8 says the title twice now and then, once as the window is activated
-        # and once with the focus in it, also for a build of Debian 13's own: not checked here.)
+        # The rules: the window's title, once, and its first line; Escape closes it, back to the
+        # board.
         s.mit_alt("r")
         m.erwarten("Alt+R", r"\bRegeln\b", woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
+        s.einmal("Alt+R", r"\bRegeln\b")
         s.tasten("Escape")
         m.erwarten("Escape in the rules", FENSTER)
 
