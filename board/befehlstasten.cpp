@@ -1,6 +1,7 @@
 #include "board/befehlstasten.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -20,17 +21,33 @@ QAction* Befehlstasten::Befehl(const QKeyEvent* Taste) const {
     return nullptr;
 }
 
+void Befehlstasten::Nicht_mehr_warten() {
+    if (Ziel_ && Ziel_ != Leiste_->window()) Ziel_->removeEventFilter(this);
+    Ziel_ = nullptr;
+}
+
 // Before a key goes to the control with the focus, Qt asks whether a control wants it for
-// itself, from the focused control up to its window: the last place to run the command in the
-// shortcut's stead. Accepted, the key goes on to the focused control (where Alt and a letter do
-// nothing) and not to the menu bar's shortcut.
+// itself, from that control up to its window. The window takes a command's key here, so that
+// the menu bar's shortcut does not fire, and then waits for the key at the control: it gets
+// there once the screen reader has seen it (and before the control can take it for itself).
 bool Befehlstasten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
-    if (Objekt != Leiste_->window() || Ereignis->type() != QEvent::ShortcutOverride) return false;
-    QAction* a = Befehl(static_cast<QKeyEvent*>(Ereignis));
-    if (!a) return false;
-    Ereignis->accept();
-    a->trigger();
-    return true;
+    if (Ereignis->type() == QEvent::ShortcutOverride && Objekt == Leiste_->window()) {
+        Nicht_mehr_warten();
+        if (!Befehl(static_cast<QKeyEvent*>(Ereignis))) return false;
+        Ereignis->accept();
+        QWidget* Fokus = QApplication::focusWidget();
+        Ziel_ = Fokus && Fokus->window() == Leiste_->window() ? static_cast<QObject*>(Fokus) : Leiste_->window();
+        if (Ziel_ != Leiste_->window()) Ziel_->installEventFilter(this);
+        return true;
+    }
+    if (Ereignis->type() == QEvent::KeyPress && Objekt == Ziel_) {
+        QAction* a = Befehl(static_cast<QKeyEvent*>(Ereignis));
+        Nicht_mehr_warten();
+        if (!a) return false;
+        a->trigger();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tarvel

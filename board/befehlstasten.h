@@ -1,13 +1,17 @@
 #pragma once
 // The commands of the menu bar (its entries without a menu: "&Regeln" and the ones after it)
-// run straight from their Alt keys. Left to the menu bar, Alt+R makes it take the keyboard
-// focus and put it on the entry while the command runs, for a tenth of a second: a screen
-// reader hears the entry get the focus and says "Regeln" once more beside the window that the
-// command opens, or says the entry in the place of that window.
+// run from their Alt keys as the key itself reaches the board, not as a shortcut.
+// - Left to the menu bar, Alt+R makes it take the keyboard focus and put it on the entry while
+//   the command runs: a screen reader hears the entry get the focus and says "Regeln" once more
+//   beside the window that the command opens.
+// - A shortcut runs before a screen reader has seen its key, which Qt holds back for it only on
+//   the way to a control. A screen reader stops speaking at every key it sees: seen late, the
+//   letter cut off the name of the window that it had opened.
 // A click on an entry, and the keys inside the menu bar (F10, Alt alone, the arrows), are the
 // menu bar's own as before.
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QKeyEvent;
@@ -26,8 +30,10 @@ protected:
 private:
     // The command of the menu bar that this key runs, or nullptr.
     QAction* Befehl(const QKeyEvent* Taste) const;
+    void Nicht_mehr_warten();
 
     QMenuBar* Leiste_;
+    QPointer<QObject> Ziel_;  // where the key of a command goes, watched until it arrives
 };
 
 }  // namespace tarvel

@@ -248,7 +248,9 @@ private slots:
         QCOMPARE(B->Text("txt_Kredit"), "49990");
     }
 
-    // The menu bar's commands run from their Alt keys with the focus anywhere on the board.
+    // The menu bar's commands run from their Alt keys with the focus anywhere on the board: as
+    // the key reaches the control with the focus (after a screen reader has seen it), not when
+    // Qt first asks whether the key is a shortcut, which the board takes away from the menu bar.
     void befehlstasteOeffnetIhrFenster_data() {
         QTest::addColumn<QString>("Name");
         QTest::addColumn<int>("Taste");
@@ -265,10 +267,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&Brett()));
         QWidget* w = B->Element(Fokus);
         w->setFocus();
+        const auto Offen = [&Name] {
+            QWidget* Fenster = nullptr;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == Name && t->isVisible()) Fenster = t;
+            return Fenster;
+        };
+        QKeyEvent Frage(QEvent::ShortcutOverride, Taste, Qt::AltModifier, QString(QChar(Taste).toLower()));
+        QApplication::sendEvent(w, &Frage);
+        QVERIFY(Frage.isAccepted());
+        QVERIFY(!Offen());
         QTest::keyClick(w, Qt::Key(Taste), Qt::AltModifier);
-        QWidget* Fenster = nullptr;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->objectName() == Name && t->isVisible()) Fenster = t;
+        QWidget* Fenster = Offen();
         QVERIFY(Fenster);
         QVERIFY(QTest::qWaitForWindowActive(Fenster));
         Fenster->close();
