@@ -9,45 +9,46 @@
 namespace tarvel {
 
 Befehlstasten::Befehlstasten(QMenuBar* Leiste) : QObject(Leiste), Leiste_(Leiste) {
-    Leiste->window()->installEventFilter(this);
+    Leiste->window()->installEventFilter(this);  // where the keys go while no control has the focus
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Neu) { Beobachten(Neu); });
+    Beobachten(QApplication::focusWidget());
 }
 
 QAction* Befehlstasten::Befehl(const QKeyEvent* Taste) const {
-    if (!Leiste_->isEnabled()) return nullptr;
     const QKeySequence Gedrueckt(Taste->keyCombination());
     for (QAction* a : Leiste_->actions())
-        if (!a->menu() && a->isEnabled() && a->isVisible() && QKeySequence::mnemonic(a->text()) == Gedrueckt)
+        if (Leiste_->isEnabled() && !a->menu() && a->isEnabled() && a->isVisible() &&
+            QKeySequence::mnemonic(a->text()) == Gedrueckt)
             return a;
+    for (QAction* a : Leiste_->window()->actions())
+        if (a->isEnabled() && a->shortcuts().contains(Gedrueckt)) return a;
     return nullptr;
 }
 
-void Befehlstasten::Nicht_mehr_warten() {
-    if (Ziel_ && Ziel_ != Leiste_->window()) Ziel_->removeEventFilter(this);
-    Ziel_ = nullptr;
+// The menu bar keeps its own keys while it has the focus (its letters pick its entries).
+void Befehlstasten::Beobachten(QWidget* w) {
+    if (Fokus_) Fokus_->removeEventFilter(this);
+    const bool Eigen = w && w->window() == Leiste_->window() && w != Leiste_->window() && !qobject_cast<QMenuBar*>(w);
+    Fokus_ = Eigen ? w : nullptr;
+    if (Fokus_) Fokus_->installEventFilter(this);
 }
 
-// Before a key goes to the control with the focus, Qt asks whether a control wants it for
-// itself, from that control up to its window. The window takes a command's key here, so that
-// the menu bar's shortcut does not fire, and then waits for the key at the control: it gets
-// there once the screen reader has seen it (and before the control can take it for itself).
+// A key first goes to the control with the focus as a question: does a control want it for
+// itself, or may it run a shortcut? The command's key is taken here, so that no shortcut fires
+// (and no text box takes it as typed), and it runs when the key itself arrives: after the
+// screen reader has seen it.
 bool Befehlstasten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
-    if (Ereignis->type() == QEvent::ShortcutOverride && Objekt == Leiste_->window()) {
-        Nicht_mehr_warten();
-        if (!Befehl(static_cast<QKeyEvent*>(Ereignis))) return false;
+    const bool Frage = Ereignis->type() == QEvent::ShortcutOverride;
+    if ((!Frage && Ereignis->type() != QEvent::KeyPress) || (Objekt != Fokus_ && Objekt != Leiste_->window()))
+        return false;
+    QAction* a = Befehl(static_cast<QKeyEvent*>(Ereignis));
+    if (!a) return false;
+    if (Frage) {
         Ereignis->accept();
-        QWidget* Fokus = QApplication::focusWidget();
-        Ziel_ = Fokus && Fokus->window() == Leiste_->window() ? static_cast<QObject*>(Fokus) : Leiste_->window();
-        if (Ziel_ != Leiste_->window()) Ziel_->installEventFilter(this);
-        return true;
-    }
-    if (Ereignis->type() == QEvent::KeyPress && Objekt == Ziel_) {
-        QAction* a = Befehl(static_cast<QKeyEvent*>(Ereignis));
-        Nicht_mehr_warten();
-        if (!a) return false;
+    } else {
         a->trigger();
-        return true;
     }
-    return false;
+    return true;
 }
 
 }  // namespace tarvel

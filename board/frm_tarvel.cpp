@@ -96,6 +96,7 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
 
     Steuerelemente_bauen();
     Menue_bauen();
+    Fragen_einrichten();
     Tabfolge_setzen();
     setFixedSize(Brett->width(), menuBar()->sizeHint().height() + Brett->height());
 
@@ -275,6 +276,30 @@ void frm_Tarvel::Menue_bauen() {
     new Befehlstasten(Leiste);
 }
 
+// The keys that answer a player's questions, from anywhere on the board; they run as the key
+// reaches the board, after the screen reader has seen it (Befehlstasten, set up with the menu).
+void frm_Tarvel::Fragen_einrichten() {
+    for (const Fragetaste& t : Fragetasten) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(t.Taste));
+        connect(a, &QAction::triggered, this, [this, Art = t.Art] { Frage_beantworten(Art); });
+        addAction(a);
+    }
+}
+
+void frm_Tarvel::Frage_beantworten(Frage Art) {
+    const Spielwerte& W = Spiel_.Werte();
+    switch (Art) {
+    case Frage::Konto: return Stimme_->Auskunft(Kontoauskunft(W.Kredit, W.Einsatz));
+    case Frage::Letzter_Wurf: return Stimme_->Auskunft(Stimme_->Letzter_Wurf());
+    case Frage::Einsaetze: return Stimme_->Auskunft(Einsatzauskunft(W.Einsatz_Feld));
+    case Frage::Verlauf: return Stimme_->Auskunft(Verlaufsauskunft(Statistik_->Neueste_zuerst(W.Spiel_Nr)));
+    case Frage::Gewinner: return Stimme_->Auskunft(Stimme_->Letzte_Gewinner());
+    case Frage::Tisch_leeren: return cmd_loesch->click();
+    case Frage::Tasten: return Stimme_->Auskunft(Tastenauskunft());
+    }
+}
+
 void frm_Tarvel::Tabfolge_setzen() {
     QList<QWidget*> Folge(Feldknoepfe.begin(), Feldknoepfe.end());
     Folge << cmd_Wuerfeln << txt_Einsatz << txt_Gewinn << txt_Kredit << cmd_loesch;
@@ -392,7 +417,8 @@ void frm_Tarvel::Tisch_geleert() { Stimme_->Tisch_geleert(); }
 
 // What the turn brought, on which fields, and what is left; said with the turn's closing message.
 void frm_Tarvel::Zug_abgerechnet(std::span<const Feld> Gewinner) {
-    Stimme_->Zug_abgerechnet(Spiel_.Werte().Gewinn, Spiel_.Werte().Kredit, Gewinner);
+    const Spielwerte& W = Spiel_.Werte();
+    Stimme_->Zug_abgerechnet(W.Gewinn, W.Kredit, Gewinner, W.Einsatz_Feld);
 }
 
 void frm_Tarvel::Spiel_begonnen(Spielbeginn Art) { Stimme_->Spiel_begonnen(Art, Spiel_.Werte().Kredit); }

@@ -18,6 +18,7 @@
 #include "board/popupspur.h"
 #include "board/warteuhr.h"
 #include "board/zugang/stimme.h"
+#include "board/zugang/texte.h"
 #include "engine/brettanzeige.h"
 #include "engine/spielstand.h"
 
@@ -92,6 +93,8 @@ private:
     void Steuerelemente_bauen();
     void Felder_bauen();
     void Menue_bauen();
+    void Fragen_einrichten();
+    void Frage_beantworten(Frage Art);
     void Tabfolge_setzen();
     void Zentrieren();
     std::array<QWidget*, 4> Infofenster() const;

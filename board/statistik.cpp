@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <algorithm>
 
 #include "board/brettflaeche.h"
 #include "board/zugang/texte.h"
@@ -103,6 +104,15 @@ void Statistik::Verlauf_nachfuehren(std::int32_t Spiel_Nr, const Wurf& w) {
     for (int r = 1; r <= Reihen; ++r)
         for (int i = 1; i <= 3; ++i)
             Txt_Wurf_[r - 1][i - 1]->setText(QString::number(Verlauf_[Reihen - r][i - 1]));
+}
+
+// The store holds the game's throws oldest first: while the grid fills, the first Spiel_Nr
+// rows; once it is full, all of them.
+std::vector<Wurf> Statistik::Neueste_zuerst(std::int32_t Spiel_Nr) const {
+    std::vector<Wurf> Wuerfe;
+    for (int Zeile = static_cast<int>(std::min<std::int32_t>(Spiel_Nr, Reihen)); Zeile >= 1; --Zeile)
+        Wuerfe.push_back(Wurf{Verlauf_[Zeile - 1]});
+    return Wuerfe;
 }
 
 // Three passes, so that a value on two dice is reset at most once and counted twice. The

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "board/brettlayout.h"
 #include "engine/wuerfel.h"
@@ -40,6 +41,8 @@ public:
 
     // Row 1 to Verlauf_Reihen + 1, die 1 to 3.
     std::int16_t Verlauf(int Zeile, int Wuerfel) const { return Verlauf_[Zeile - 1][Wuerfel - 1]; }
+    // The throws of the game that the history shows, the newest first, after `Spiel_Nr` turns.
+    std::vector<Wurf> Neueste_zuerst(std::int32_t Spiel_Nr) const;
     // Value 1 to 9.
     std::int16_t Haeufigkeit(int Wert) const { return Haeufigkeit_[Wert - 1]; }
 

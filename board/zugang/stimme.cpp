@@ -2,12 +2,15 @@
 
 #include <QLibraryInfo>
 #include <QVersionNumber>
+#include <utility>
+#include <vector>
 
 #include "board/zugang/texte.h"
 
 namespace tarvel {
 
-Stimme::Stimme(QWidget* Fenster) : Ansager_(new Ansager(Fenster)) {}
+Stimme::Stimme(QWidget* Fenster)
+    : Ansager_(new Ansager(Fenster)), Letzter_Wurf_(Kein_Wurf()), Letzte_Gewinner_(Kein_Wurf()) {}
 
 void Stimme::Jeton(const Felddaten& Feld, std::int16_t Einsatz, Jetonergebnis Ergebnis, bool Im_Fokus) {
     // A chip that changed the focused field's bet changed its description, and where the screen
@@ -20,18 +23,30 @@ void Stimme::Jeton(const Felddaten& Feld, std::int16_t Einsatz, Jetonergebnis Er
 
 void Stimme::Tisch_geleert() { Ansager_->Ansagen(Loeschansage()); }
 
-void Stimme::Gewuerfelt(const Wurf& w) { Ansager_->Ansagen(Wurfansage(w)); }
+void Stimme::Gewuerfelt(const Wurf& w) {
+    Wurf_ = w;
+    Ansager_->Ansagen(Wurfansage(w));
+}
 
-void Stimme::Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner) {
-    Ansager_->Ansagen(Ergebnisansage(Gewinn, Kredit, Gewinner));
+void Stimme::Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner,
+                             const Je_Feld<std::int16_t>& Einsatz_Feld) {
+    const QString Ergebnis = Ergebnisansage(Gewinn, Kredit, Gewinner);
+    Ansager_->Ansagen(Ergebnis);
+    Letzter_Wurf_ = Verbinden({Wurfansage(Wurf_), Ergebnis});
+    std::vector<std::pair<Feld, std::int32_t>> Gezahlt;
+    for (Feld f : Gewinner) Gezahlt.emplace_back(f, Felder[Feldnummer(f)].Faktor * Einsatz_Feld[f]);
+    Letzte_Gewinner_ = Gewinnerauskunft(Gezahlt);
 }
 
 void Stimme::Spiel_begonnen(Spielbeginn Art, std::int32_t Kredit) {
+    Letzter_Wurf_ = Letzte_Gewinner_ = Kein_Wurf();
     // The program's first game goes unsaid: the window that appears says enough.
     if (Art == Spielbeginn::Neues) Ansager_->Ansagen(Spielansage(Kredit));
 }
 
 void Stimme::Meldung(const QString& Text) { Ansager_->Ansagen(Text); }
+
+void Stimme::Auskunft(const QString& Text) { Ansager_->Ansagen(Text); }
 
 bool Beschreibung_wird_gesprochen() {
     static const bool Ja = QLibraryInfo::version() >= QVersionNumber(6, 8);

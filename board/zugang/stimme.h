@@ -33,13 +33,25 @@ public:
     void Jeton(const Felddaten& Feld, std::int16_t Einsatz, Jetonergebnis Ergebnis, bool Im_Fokus);
     void Tisch_geleert();
     void Gewuerfelt(const Wurf& w);
-    void Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner);
+    // The turn's win and the new credit; `Gewinner` won with the bets in `Einsatz_Feld`.
+    void Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner,
+                         const Je_Feld<std::int16_t>& Einsatz_Feld);
     void Spiel_begonnen(Spielbeginn Art, std::int32_t Kredit);
     // A message of the status line.
     void Meldung(const QString& Text);
+    // The answer to a question the player asked by key (texte.h, Fragetasten).
+    void Auskunft(const QString& Text);
+
+    // The last turn of this game in the words it was said in (throw and result), and its
+    // winning fields with what each paid; Kein_Wurf() before the game's first turn.
+    const QString& Letzter_Wurf() const { return Letzter_Wurf_; }
+    const QString& Letzte_Gewinner() const { return Letzte_Gewinner_; }
 
 private:
     Ansager* Ansager_;
+    Wurf Wurf_{};
+    QString Letzter_Wurf_;
+    QString Letzte_Gewinner_;
 };
 
 // Whether the running Qt sends a control's changed description with its text, so that a screen

@@ -5,6 +5,12 @@ namespace tarvel {
 namespace {
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr std::size_t Hoechstens_genannt = 3;  // winners named in a result; more are counted
+QString Name(Feld f) { return Utf8(Felder[Feldnummer(f)].Bedingung); }
+// "a", "a und b", "a, b und c"
+QString Aufzaehlung(QStringList Teile) {
+    const QString Letzter = Teile.takeLast();
+    return Teile.isEmpty() ? Letzter : Teile.join(QStringLiteral(", ")) + QStringLiteral(" und ") + Letzter;
+}
 }  // namespace
 
 QString Verlaufsname(int Reihe, int Wuerfel, bool Neuester) {
@@ -40,9 +46,8 @@ QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const
         Wo = QStringLiteral(" auf %1 Feldern").arg(Gewinner.size());
     } else if (!Gewinner.empty()) {
         QStringList Namen;
-        for (Feld f : Gewinner) Namen << Utf8(Felder[Feldnummer(f)].Bedingung);
-        const QString Letzter = Namen.takeLast();
-        Wo = QStringLiteral(" auf ") + (Namen.isEmpty() ? Letzter : Namen.join(QStringLiteral(", ")) + QStringLiteral(" und ") + Letzter);
+        for (Feld f : Gewinner) Namen << Name(f);
+        Wo = QStringLiteral(" auf ") + Aufzaehlung(Namen);
     }
     return QStringLiteral("Gewinn: %1%2, Kredit: %3").arg(Gewinn).arg(Wo).arg(Kredit);
 }
@@ -50,6 +55,46 @@ QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const
 QString Spielansage(std::int32_t Kredit) { return QStringLiteral("Neues Spiel, Kredit: %1").arg(Kredit); }
 
 QString Loeschansage() { return QStringLiteral("Einsätze gelöscht"); }
+
+QString Kontoauskunft(std::int32_t Kredit, std::int32_t Einsatz) {
+    return QStringLiteral("Kredit %1, Einsatz %2").arg(Kredit).arg(Einsatz);
+}
+
+QString Kein_Wurf() { return QStringLiteral("Noch kein Wurf in diesem Spiel"); }
+
+QString Einsatzauskunft(const Je_Feld<std::int16_t>& Einsatz_Feld) {
+    QStringList Teile;
+    std::int32_t Summe = 0;
+    for (const Felddaten& d : Felder) {
+        if (Einsatz_Feld[d.feld] == 0) continue;
+        Teile << QStringLiteral("%1 auf %2").arg(Einsatz_Feld[d.feld]).arg(Name(d.feld));
+        Summe += Einsatz_Feld[d.feld];
+    }
+    if (Teile.isEmpty()) return QStringLiteral("Keine Einsätze");
+    return QStringLiteral("Einsätze %1, zusammen %2").arg(Aufzaehlung(Teile)).arg(Summe);
+}
+
+QString Verlaufsauskunft(std::span<const Wurf> Neueste_zuerst) {
+    if (Neueste_zuerst.empty()) return Kein_Wurf();
+    QStringList Saetze{QStringLiteral("Würfe, der neueste zuerst")};
+    for (const Wurf& w : Neueste_zuerst) Saetze << QStringLiteral("%1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3));
+    return Saetze.join(QStringLiteral(". "));
+}
+
+QString Gewinnerauskunft(std::span<const std::pair<Feld, std::int32_t>> Gewinner) {
+    if (Gewinner.empty()) return QStringLiteral("Kein Feld hat gewonnen");
+    QStringList Teile;
+    for (const auto& [f, Betrag] : Gewinner) Teile << QStringLiteral("%1 mit %2").arg(Name(f)).arg(Betrag);
+    return (Gewinner.size() == 1 ? QStringLiteral("Gewonnen hat ") : QStringLiteral("Gewonnen haben ")) + Aufzaehlung(Teile);
+}
+
+QString Tastenauskunft() {
+    QStringList Saetze{QStringLiteral("Tasten")};
+    for (const Fragetaste& t : Fragetasten)
+        Saetze << QString::fromUtf8(t.Gesprochen) + u' ' + QString::fromUtf8(t.Antwort);
+    Saetze << QStringLiteral("Alt W würfeln");
+    return Saetze.join(QStringLiteral(". "));
+}
 
 QString Verbinden(const QStringList& Meldungen) {
     // Each message but the last ends as a sentence; the last stays as it is, as one alone does.

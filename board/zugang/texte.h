@@ -2,11 +2,13 @@
 // The words a screen reader gets from the board: short German names that say what a control
 // is, descriptions that say what it holds now, and the messages it speaks by itself.
 
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "engine/feld.h"
 #include "engine/wuerfel.h"
@@ -45,6 +47,40 @@ QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const
 QString Spielansage(std::int32_t Kredit);
 // all bets cleared
 QString Loeschansage();
+
+// The keys that answer a player's questions from anywhere on the board, each with its name as
+// spoken and what it answers; the key list (F1) says them in this order.
+enum class Frage : std::uint8_t { Konto, Letzter_Wurf, Einsaetze, Verlauf, Gewinner, Tisch_leeren, Tasten };
+struct Fragetaste {
+    Frage Art;
+    QKeyCombination Taste;
+    const char* Gesprochen;  // the key as the list says it: "K"
+    const char* Antwort;     // what it says or does: "Kredit und Einsatz"
+};
+inline constexpr Fragetaste Fragetasten[] = {
+    {Frage::Konto, Qt::Key_K, "K", "Kredit und Einsatz"},
+    {Frage::Letzter_Wurf, Qt::Key_L, "L", "letzter Wurf"},
+    {Frage::Einsaetze, Qt::Key_E, "E", "alle Einsätze"},
+    {Frage::Verlauf, Qt::Key_V, "V", "die letzten Würfe"},
+    {Frage::Gewinner, Qt::Key_G, "G", "was zuletzt gewann"},
+    {Frage::Tisch_leeren, Qt::CTRL | Qt::Key_Delete, "Steuerung Entfernen", "Einsätze löschen"},
+    {Frage::Tasten, Qt::Key_F1, "F1", "diese Liste"},
+};
+
+// The answers, one sentence each:
+// K: "Kredit 50000, Einsatz 30"
+QString Kontoauskunft(std::int32_t Kredit, std::int32_t Einsatz);
+// L, V and G before the game's first throw: "Noch kein Wurf in diesem Spiel"
+QString Kein_Wurf();
+// E: "Einsätze 10 auf Summe zweier Würfel = 3 und 20 auf 2er Pasch, zusammen 30"; "Keine Einsätze"
+QString Einsatzauskunft(const Je_Feld<std::int16_t>& Einsatz_Feld);
+// V, the newest first: "Würfe, der neueste zuerst. 9, 9, 8. 2, 8, 3"
+QString Verlaufsauskunft(std::span<const Wurf> Neueste_zuerst);
+// G, each winning field with what it paid: "Gewonnen hat 2er Pasch mit 240"; "Gewonnen haben
+// Summe zweier Würfel = 17 mit 100 und 2er Pasch mit 240"; "Kein Feld hat gewonnen"
+QString Gewinnerauskunft(std::span<const std::pair<Feld, std::int32_t>> Gewinner);
+// F1: "Tasten. K Kredit und Einsatz. L letzter Wurf. … Alt W würfeln"
+QString Tastenauskunft();
 
 // Messages of one moment as one, each but the last ending as a sentence ("Gewinn: 20, Kredit: 1000010. Sie
 // haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000").

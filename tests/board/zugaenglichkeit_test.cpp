@@ -370,6 +370,78 @@ private slots:
             if (e.Quelle == B->Element("lbl_oben")) QCOMPARE(e.Art, QAccessible::NameChanged);
     }
 
+    // The keys that answer, from a field and from a text box, each with one sentence.
+    void fragetastenAntworten_data() {
+        QTest::addColumn<Schritt>("Vorher");
+        QTest::addColumn<QKeyCombination>("Taste");
+        QTest::addColumn<QString>("Fokus");
+        QTest::addColumn<QString>("Gesagt");
+        const Feld Zwei{Feldgruppe::MQ_1, 2};  // pays 3 x on a 2
+        auto Jetons = [](Feld f, int n) {
+            return Schritt([f, n](ZugaenglichkeitTest& t) {
+                for (int i = 0; i < n; ++i) QTest::mouseClick(t.Brett().Feldknopf(f), Qt::LeftButton);
+            });
+        };
+        auto Wuerfe = [](std::initializer_list<Wurf> Liste) {
+            return Schritt([Wuerfe = std::vector<Wurf>(Liste)](ZugaenglichkeitTest& t) {
+                for (const Wurf& w : Wuerfe) t.Wuerfeln(w);
+            });
+        };
+        auto Und = [](Schritt a, Schritt b) {
+            return Schritt([a, b](ZugaenglichkeitTest& t) {
+                a(t);
+                b(t);
+            });
+        };
+        const Schritt Nichts([](ZugaenglichkeitTest&) {});
+        const QString Feld_3 = QStringLiteral("cmd_2W_10(1)");
+        const QString Kredit = QStringLiteral("txt_Kredit");
+        const QString Kein = QStringLiteral("Noch kein Wurf in diesem Spiel");
+
+        QTest::newRow("K") << Jetons(Drei, 2) << QKeyCombination(Qt::Key_K) << Feld_3 << "Kredit 50000, Einsatz 20";
+        QTest::newRow("L before a throw") << Nichts << QKeyCombination(Qt::Key_L) << Kredit << Kein;
+        QTest::newRow("L") << Und(Jetons(Zwei, 1), Wuerfe({Wurf{{2, 8, 3}}})) << QKeyCombination(Qt::Key_L) << Kredit
+                           << "Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020";
+        QTest::newRow("E, no bet") << Nichts << QKeyCombination(Qt::Key_E) << Feld_3 << "Keine Einsätze";
+        QTest::newRow("E") << Und(Jetons(Zwei, 1), Jetons(Drei, 2)) << QKeyCombination(Qt::Key_E) << Kredit
+                           << "Einsätze 20 auf Summe zweier Würfel = 3 und 10 auf Ein Würfel = 2, zusammen 30";
+        QTest::newRow("V") << Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}, Wurf{{9, 9, 8}}})) << QKeyCombination(Qt::Key_V)
+                           << Feld_3 << "Würfe, der neueste zuerst. 9, 9, 8. 2, 8, 3";
+        QTest::newRow("V, the history full")
+            << Und(Jetons(Drei, 1), Wuerfe({Wurf{{1, 1, 2}}, Wurf{{2, 3, 3}}, Wurf{{5, 4, 4}}, Wurf{{6, 5, 6}}, Wurf{{7, 8, 7}},
+                                            Wurf{{9, 9, 8}}, Wurf{{1, 3, 2}}, Wurf{{2, 4, 3}}}))
+            << QKeyCombination(Qt::Key_V) << Kredit
+            << "Würfe, der neueste zuerst. 2, 4, 3. 1, 3, 2. 9, 9, 8. 7, 8, 7. 6, 5, 6. 5, 4, 4. 2, 3, 3";
+        QTest::newRow("V after a new game")
+            << Und(Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}})),
+                   Schritt([](ZugaenglichkeitTest& t) { t.Brett().findChild<QAction*>("mnu_neu")->trigger(); }))
+            << QKeyCombination(Qt::Key_V) << Feld_3 << Kein;
+        QTest::newRow("G") << Und(Und(Jetons(Zwei, 2), Jetons({Feldgruppe::MQ_1, 8}, 1)), Wuerfe({Wurf{{2, 8, 3}}}))
+                           << QKeyCombination(Qt::Key_G) << Kredit << "Gewonnen haben Ein Würfel = 2 mit 60 und Ein Würfel = 8 mit 30";
+        QTest::newRow("G, no win") << Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}})) << QKeyCombination(Qt::Key_G) << Feld_3
+                                   << "Kein Feld hat gewonnen";
+        QTest::newRow("G before a throw") << Nichts << QKeyCombination(Qt::Key_G) << Feld_3 << Kein;
+        QTest::newRow("Ctrl+Delete") << Jetons(Drei, 2) << QKeyCombination(Qt::CTRL | Qt::Key_Delete) << Kredit
+                                     << "Einsätze gelöscht";
+        QTest::newRow("F1") << Nichts << QKeyCombination(Qt::Key_F1) << Feld_3
+                            << "Tasten. K Kredit und Einsatz. L letzter Wurf. E alle Einsätze. V die letzten Würfe. "
+                               "G was zuletzt gewann. Steuerung Entfernen Einsätze löschen. F1 diese Liste. Alt W würfeln";
+    }
+    void fragetastenAntworten() {
+        QFETCH(Schritt, Vorher);
+        QFETCH(QKeyCombination, Taste);
+        QFETCH(QString, Fokus);
+        QFETCH(QString, Gesagt);
+        Aktivieren();
+        Vorher(*this);
+        QWidget* w = B->Element(Fokus);
+        w->setFocus();
+        Ereignisse.clear();
+        QTest::keyClick(w, Taste.key(), Taste.keyboardModifiers());
+        QTRY_COMPARE(Angesagt(), QStringList{Gesagt});
+        if (Taste == (Qt::CTRL | Qt::Key_Delete)) QCOMPARE(Brett().Spiel().Werte().Einsatz, 0);
+    }
+
     void statuszeileIstStatusleisteMitIhrerMeldung() {
         QWidget* Zeile = B->Element("lbl_oben");
         QCOMPARE(QAccessible::queryAccessibleInterface(Zeile)->role(), QAccessible::StatusBar);

@@ -238,6 +238,24 @@ def spielen(programm, m):
             s.mit_alt("w")
             konto.zug(f"turn {nummer} with the history full, by {taste + ', ' if taste else ''}Alt+W", 20)
 
+        # The keys that answer, from wherever the last turn left the focus, each once: the credit
+        # and the stake, the last turn again, the bets, the history, the winners, the key list;
+        # then Ctrl+Delete clears the table.
+        wurf = r"[1-9], [1-9], [1-9]"
+        for taste, muster in (("k", woertlich(f"Kredit {konto.kredit}, Einsatz 20")),
+                              ("l", rf"Wurf: {wurf}\. Gewinn: \d+[^\n]*, Kredit: {konto.kredit}"),
+                              ("e", r"Einsätze 10 auf Summe zweier Würfel = (3|17) und 10 auf Summe zweier Würfel = (3|17), zusammen 20"),
+                              ("v", rf"Würfe, der neueste zuerst(\. {wurf}){{7}}\.?$"),
+                              ("g", r"Gewonnen ha(t|ben) [^\n]* mit \d+|Kein Feld hat gewonnen"),
+                              ("F1", woertlich("Tasten. K Kredit und Einsatz. L letzter Wurf.") + r"[^\n]*Alt W würfeln")):
+            s.tasten(taste)
+            m.erwarten(f"the key {taste}", "(?m)" + muster)
+            s.einmal(f"the key {taste}", "(?m)" + muster)
+        s.tasten("ctrl+Delete")
+        m.erwarten("Ctrl+Delete", woertlich("Einsätze gelöscht"))
+        s.tasten("k")
+        m.erwarten("the key k after Ctrl+Delete", woertlich(f"Kredit {konto.kredit}, Einsatz 0"))
+
         # The rules: the window's title, once, and its first line; Escape closes it, back to the
         # board.
         s.mit_alt("r")
