@@ -50,6 +50,34 @@ const std::array<Platz, Feld_Anzahl> Feldplaetze{{
     {720, 5280},  {3480, 5280}, {6240, 5280},                                             // Tinns
 }};
 
+int Feldnachbar(int Feldnummer, Qt::Key Taste) {
+    const Feldgruppe Gruppe = Felder[Feldnummer].feld.Gruppe;
+    const Platz Hier = Feldplaetze[Feldnummer];
+    int Erster = -1, Letzter = -1, Ziel = Feldnummer, Abstand = 0;
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        if (Felder[k].feld.Gruppe != Gruppe) continue;
+        if (Erster < 0) Erster = k;
+        Letzter = k;
+        const Platz Dort = Feldplaetze[k];
+        const int dx = Dort.Links - Hier.Links, dy = Dort.Oben - Hier.Oben;
+        int Weg = 0;  // how far in the key's direction, in the same row or column; 0: not that way
+        switch (Taste) {
+            case Qt::Key_Left: Weg = dy == 0 ? -dx : 0; break;
+            case Qt::Key_Right: Weg = dy == 0 ? dx : 0; break;
+            case Qt::Key_Up: Weg = dx == 0 ? -dy : 0; break;
+            case Qt::Key_Down: Weg = dx == 0 ? dy : 0; break;
+            default: break;
+        }
+        if (Weg > 0 && (Abstand == 0 || Weg < Abstand)) {
+            Ziel = k;
+            Abstand = Weg;
+        }
+    }
+    if (Taste == Qt::Key_Home) return Erster;
+    if (Taste == Qt::Key_End) return Letzter;
+    return Ziel;
+}
+
 QRect Knopf_Rechteck(int Feldnummer) {
     const Platz p = Feldplaetze[Feldnummer];
     const Gruppenbild& g = Gruppenbilder[Gruppennummer(Felder[Feldnummer].feld.Gruppe)];

@@ -49,6 +49,12 @@ struct Platz {
 };
 extern const std::array<Platz, Feld_Anzahl> Feldplaetze;
 
+// Where an arrow key goes from field `Feldnummer` within its group's area, as the fields lie
+// there: Left and Right to the nearest field of the same row, Up and Down to the nearest of the
+// same column, Home and End to the area's first and last field. At the area's edge the field
+// stays where it is; any other key leaves it too.
+int Feldnachbar(int Feldnummer, Qt::Key Taste);
+
 inline constexpr int Etikett_Seite = 255;
 // A bet label sits at its button's bottom right corner, its leftmost 15 twips under the button.
 QRect Knopf_Rechteck(int Feldnummer);

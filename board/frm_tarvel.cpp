@@ -18,6 +18,7 @@
 #include "board/brettflaeche.h"
 #include "board/brettlayout.h"
 #include "board/farbknopf.h"
+#include "board/feldpfeile.h"
 #include "board/knopf.h"
 #include "board/spielbrett.h"
 #include "board/statistik.h"
@@ -151,6 +152,7 @@ void frm_Tarvel::Felder_bauen() {
                 [this, f] { Spiel_.Jeton_entfernen(f, Maustaste::Rechts); });
         Feldknoepfe[k] = Knopf;
     }
+    new Feldpfeile(Feldknoepfe, this);
 }
 
 void frm_Tarvel::Steuerelemente_bauen() {

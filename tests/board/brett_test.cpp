@@ -248,6 +248,42 @@ private slots:
         QCOMPARE(B->Text("txt_Kredit"), "49990");
     }
 
+    // On a field, the arrows follow the rows and columns of its area, Home and End go to the
+    // area's first and last field, and at an area's edge the focus stays.
+    void pfeileGehenDurchDenBereich_data() {
+        QTest::addColumn<QString>("Von");
+        QTest::addColumn<int>("Taste");
+        QTest::addColumn<QString>("Nach");
+        // The square of values: 6 7 2 / 1 5 9 / 8 3 4; the sequences and the Tinns in a row, the
+        // sums of three in a column.
+        const struct {
+            const char *Von, *Nach;
+            Qt::Key Taste;
+        } Zuege[] = {
+            {"cmd_MQ_1(5)", "cmd_MQ_1(1)", Qt::Key_Left},  {"cmd_MQ_1(5)", "cmd_MQ_1(9)", Qt::Key_Right},
+            {"cmd_MQ_1(5)", "cmd_MQ_1(7)", Qt::Key_Up},    {"cmd_MQ_1(5)", "cmd_MQ_1(3)", Qt::Key_Down},
+            {"cmd_MQ_1(5)", "cmd_MQ_1(6)", Qt::Key_Home},  {"cmd_MQ_1(5)", "cmd_MQ_1(4)", Qt::Key_End},
+            {"cmd_MQ_1(6)", "cmd_MQ_1(6)", Qt::Key_Left},  {"cmd_MQ_1(6)", "cmd_MQ_1(6)", Qt::Key_Up},
+            {"cmd_MQ_2(8)", "cmd_MQ_2(3)", Qt::Key_Right}, {"cmd_2W_10(1)", "cmd_2W_10(2)", Qt::Key_Right},
+            {"cmd_2W_10(2)", "cmd_2W_10(2)", Qt::Key_Right}, {"cmd_3W(1)", "cmd_3W(2)", Qt::Key_Down},
+            {"cmd_3W(2)", "cmd_3W(2)", Qt::Key_Left},      {"cmd_Seq(4)", "cmd_Seq(3)", Qt::Key_Left},
+            {"cmd_Seq(1)", "cmd_Seq(7)", Qt::Key_End},     {"cmd_Tinn(3)", "cmd_Tinn(3)", Qt::Key_Down},
+        };
+        for (const auto& z : Zuege)
+            QTest::addRow("%s %s", z.Von, QKeySequence(z.Taste).toString().toUtf8().constData())
+                << QString::fromUtf8(z.Von) << int(z.Taste) << QString::fromUtf8(z.Nach);
+    }
+    void pfeileGehenDurchDenBereich() {
+        QFETCH(QString, Von);
+        QFETCH(int, Taste);
+        QFETCH(QString, Nach);
+        QVERIFY(QTest::qWaitForWindowActive(&Brett()));
+        QWidget* w = B->Element(Von);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key(Taste));
+        QCOMPARE(QApplication::focusWidget(), B->Element(Nach));
+    }
+
     // The menu bar's commands run from their Alt keys with the focus anywhere on the board: as
     // the key reaches the control with the focus (after a screen reader has seen it), not when
     // Qt first asks whether the key is a shortcut, which the board takes away from the menu bar.

@@ -256,6 +256,13 @@ def spielen(programm, m):
         s.tasten("k")
         m.erwarten("the key k after Ctrl+Delete", woertlich(f"Kredit {konto.kredit}, Einsatz 0"))
 
+        # Within an area the arrows follow its rows and columns: Tab onto the square of values
+        # (6 7 2 / 1 5 9 / 8 3 4), then Down, Right and End.
+        s.gehen("Tab onto the square of values", "Tab", *[[FELD]] * 4, [woertlich("Ein Würfel = 6, zahlt")])
+        for taste, ziel in (("Down", 1), ("Right", 5), ("End", 4)):
+            s.tasten(taste)
+            m.erwarten(f"{taste} in the square", woertlich(f"Ein Würfel = {ziel}, zahlt 3 × Einsatz"))
+
         # The rules: the window's title, once, and its first line; Escape closes it, back to the
         # board.
         s.mit_alt("r")
