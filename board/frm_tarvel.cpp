@@ -324,7 +324,7 @@ QLabel* frm_Tarvel::Feldetikett(Feld f) const { return Feldetiketten[Feldnummer(
 // decoration, is never announced.
 void frm_Tarvel::Ansage(std::string_view Text) {
     lbl_oben->setText(Name(Text));
-    Statuszeile_ansagen(lbl_oben->text());
+    Statuszeile_ansagen(lbl_oben->text(), Meldungsansage(Text, Spiel_.Werte().Einsatz, Spiel_.Werte().Kredit));
 }
 
 void frm_Tarvel::Ansage_zeigen() {
@@ -333,15 +333,15 @@ void frm_Tarvel::Ansage_zeigen() {
         lbl_oben->setAccessibleName(Aufforderung);
         Statuszeile_benutzt = true;
     } else if (lbl_oben->accessibleName() != Aufforderung) {
-        Statuszeile_ansagen(Aufforderung);
+        Statuszeile_ansagen(Aufforderung, Aufforderung);
     }
 }
 
-void frm_Tarvel::Statuszeile_ansagen(const QString& Text) {
+void frm_Tarvel::Statuszeile_ansagen(const QString& Text, const QString& Gesprochen) {
     // The name, not the caption, which blinks: the status bar's name is its last message.
     lbl_oben->setAccessibleName(Text);
     Statuszeile_benutzt = true;
-    Stimme_->Meldung(Text);
+    Stimme_->Meldung(Gesprochen);
 }
 
 void frm_Tarvel::Feld_zeigen(Feld f) {
@@ -457,6 +457,14 @@ void frm_Tarvel::Regeln_zeigen() { Zeigen(Regeln, *this); }
 void frm_Tarvel::Velto_zeigen() { Zeigen(Velto, *this); }
 void frm_Tarvel::Erwartungen_zeigen() { Zeigen(Erwartungen, *this); }
 void frm_Tarvel::Werbung_zeigen() { Zeigen(Werbung, *this); }
+
+// Activated, the window has the focus, and a screen reader has been told where: what waits for
+// the player's ears (the first game's) comes after that, not into the middle of it.
+void frm_Tarvel::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { Stimme_->Fenster_aktiv(Spiel_.Werte().Kredit); });
+    QMainWindow::changeEvent(e);
+}
 
 bool frm_Tarvel::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose && windowHandle()->isExposed()) {

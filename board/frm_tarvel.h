@@ -88,6 +88,7 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Steuerelemente_bauen();
@@ -101,8 +102,9 @@ private:
     // The rest of a flash that began with its first colour at `Start`: yellow after 0.1 s, then
     // `Ende` after 0.2 s. The field flashes and the joke flash share it.
     void Blitz_beenden(Farbknopf* Knopf, const QElapsedTimer& Start, const QColor& Ende);
-    // A text in the status line, spoken and kept as the line's description.
-    void Statuszeile_ansagen(const QString& Text);
+    // A text in the status line, kept as the line's name; `Gesprochen` is what a screen reader is
+    // told of it (the text, and what the player needs to go on).
+    void Statuszeile_ansagen(const QString& Text, const QString& Gesprochen);
 
     Warteuhr Uhr_;
     Spielstand Spiel_;

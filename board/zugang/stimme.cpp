@@ -40,8 +40,16 @@ void Stimme::Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span
 
 void Stimme::Spiel_begonnen(Spielbeginn Art, std::int32_t Kredit) {
     Letzter_Wurf_ = Letzte_Gewinner_ = Kein_Wurf();
-    // The program's first game goes unsaid: the window that appears says enough.
-    if (Art == Spielbeginn::Neues) Ansager_->Ansagen(Spielansage(Kredit));
+    if (Art == Spielbeginn::Neues)
+        Ansager_->Ansagen(Spielansage(Kredit));
+    else
+        Start_offen_ = true;
+}
+
+void Stimme::Fenster_aktiv(std::int32_t Kredit) {
+    if (!Start_offen_) return;
+    Start_offen_ = false;
+    Ansager_->Ansagen(Startansage(Kredit));
 }
 
 void Stimme::Meldung(const QString& Text) { Ansager_->Ansagen(Text); }

@@ -36,7 +36,10 @@ public:
     // The turn's win and the new credit; `Gewinner` won with the bets in `Einsatz_Feld`.
     void Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner,
                          const Je_Feld<std::int16_t>& Einsatz_Feld);
+    // The first game is said once the window is active (Fenster_aktiv), a new one at once.
     void Spiel_begonnen(Spielbeginn Art, std::int32_t Kredit);
+    // The window is active and the screen reader has heard where the focus is; `Kredit` now.
+    void Fenster_aktiv(std::int32_t Kredit);
     // A message of the status line.
     void Meldung(const QString& Text);
     // The answer to a question the player asked by key (texte.h, Fragetasten).
@@ -52,6 +55,7 @@ private:
     Wurf Wurf_{};
     QString Letzter_Wurf_;
     QString Letzte_Gewinner_;
+    bool Start_offen_ = false;  // the first game has begun, and the window was not yet active
 };
 
 // Whether the running Qt sends a control's changed description with its text, so that a screen

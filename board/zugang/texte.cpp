@@ -1,5 +1,7 @@
 #include "board/zugang/texte.h"
 
+#include "engine/spielstand.h"
+
 namespace tarvel {
 
 namespace {
@@ -53,6 +55,16 @@ QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const
 }
 
 QString Spielansage(std::int32_t Kredit) { return QStringLiteral("Neues Spiel, Kredit: %1").arg(Kredit); }
+
+QString Startansage(std::int32_t Kredit) { return QStringLiteral("Kredit %1. F1 sagt die Tasten").arg(Kredit); }
+
+QString Meldungsansage(std::string_view Meldung, std::int32_t Einsatz, std::int32_t Kredit) {
+    QStringList Saetze{Utf8(Meldung)};
+    if (Meldung == Meldung::Einsatz_zu_hoch) Saetze << Kontoauskunft(Kredit, Einsatz);
+    if (Meldung == Meldung::Alles_verspielt || (Meldung == Meldung::Einsatz_zu_hoch && Kredit < Regel::Jetonwert))
+        Saetze << QStringLiteral("Neues Spiel mit Alt D, dann N");
+    return Verbinden(Saetze);
+}
 
 QString Loeschansage() { return QStringLiteral("Einsätze gelöscht"); }
 

@@ -90,8 +90,12 @@ private slots:
         // The bridge turns itself on once it has found the accessibility bus.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     }
+    // Each test begins once the board is active and has said its first game.
     void init() {
+        Ereignisse.clear();
         B = std::make_unique<Brett_mit_Wuerfeln>();
+        Aktivieren();
+        QTRY_COMPARE(Angesagt(), QStringList{"Kredit 50000. F1 sagt die Tasten"});
         Ereignisse.clear();
     }
     void cleanup() { B.reset(); }
@@ -298,13 +302,18 @@ private slots:
         QTest::newRow("the same throw again")
             << Und(Jetons(Zwei, 1), Wurf_(Wurf{{2, 8, 3}})) << Wurf_(Wurf{{2, 8, 3}})
             << QStringList{"Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50040"};
-        QTest::newRow("turn refused") << Und(Jetons(Drei, 1), Kredit(0)) << Wurf_(Wurf{{9, 9, 8}})
-                                      << QStringList{"Einsatz zu hoch"};
+        // A refused turn says what is staked and what is left; where that buys no chip, and
+        // when the game is lost, how a new game begins.
+        QTest::newRow("turn refused") << Und(Jetons(Drei, 3), Kredit(20)) << Wurf_(Wurf{{9, 9, 8}})
+                                      << QStringList{"Einsatz zu hoch. Kredit 20, Einsatz 30"};
+        QTest::newRow("turn refused, no chip left") << Und(Jetons(Drei, 1), Kredit(0)) << Wurf_(Wurf{{9, 9, 8}})
+                                                    << QStringList{"Einsatz zu hoch. Kredit 0, Einsatz 10. Neues Spiel mit Alt D, dann N"};
         QTest::newRow("turn refused again")
-            << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Einsatz zu hoch"};
+            << Und(Und(Jetons(Drei, 3), Kredit(20)), Wurf_(Wurf{{9, 9, 8}})) << Wurf_(Wurf{{9, 9, 8}})
+            << QStringList{"Einsatz zu hoch. Kredit 20, Einsatz 30"};
         QTest::newRow("game lost") << Und(Kredit(10), Jetons(Drei, 1)) << Wurf_(Wurf{{9, 9, 8}})
-                                   << QStringList{"Wurf: 9, 9, 8. Gewinn: 0, Kredit: 0. Sie haben alles verspielt!"};
+                                   << QStringList{"Wurf: 9, 9, 8. Gewinn: 0, Kredit: 0. Sie haben alles verspielt! "
+                                                  "Neues Spiel mit Alt D, dann N"};
         // The messages of one moment, in one notification: set one after another, only the last
         // would be heard.
         QTest::newRow("bank broken")
@@ -465,9 +474,8 @@ private slots:
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m);
             QCOMPARE(i->role(), QAccessible::Notification);
             QVERIFY(!i->state().invisible);
-            // The window's first game and its first prompt are not spoken: the window says enough.
-            QCOMPARE(i->text(QAccessible::Name), QString());
         }
+        // The first game was said once the window was active (init); its first prompt is not.
         QVERIFY(Angesagt().isEmpty());
     }
 

@@ -180,7 +180,8 @@ def spielen(programm, m):
     try:
         # The window appears with the first field focused.
         m.erwarten("the window appears", FENSTER,
-                   *feld("= 3", "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 0"))
+                   *feld("= 3", "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 0"),
+                   woertlich("Kredit 50000. F1 sagt die Tasten"))
 
         # Tab onto the next field: its name, what it pays and what lies on it.
         s.tasten("Tab")
@@ -284,11 +285,13 @@ def enden(kreditspiel, m):
     """The ends of a game, each heard whole: a turn refused, the bank broken (the result, the
     message, the new game), the game lost (the result with the credit left, the message)."""
     for kredit, feld_, was, erwartet in (
-            (5, "gewinnt", "a turn refused", [woertlich("Einsatz zu hoch")]),
+            (5, "gewinnt", "a turn refused",
+             [woertlich("Einsatz zu hoch. Kredit 5, Einsatz 10. Neues Spiel mit Alt D, dann N")]),
             (1000000, "gewinnt", "the bank broken",
              [WURF, ERGEBNIS, woertlich("Sie haben die Bank gesprengt!!!"), NEUES_SPIEL]),
             (10, "verliert", "the game lost",
-             [WURF, woertlich("Gewinn: 0, Kredit: 0"), woertlich("Sie haben alles verspielt!")])):
+             [WURF, woertlich("Gewinn: 0, Kredit: 0"),
+              woertlich("Sie haben alles verspielt! Neues Spiel mit Alt D, dann N")])):
         s = Spieler(m, kreditspiel, str(kredit), feld_)
         try:
             m.erwarten(f"{was}: the window appears", FENSTER)
