@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "board/befehlstasten.h"
+#include "common/befehlstasten.h"
 #include "board/brettflaeche.h"
 #include "board/brettlayout.h"
 #include "board/farbknopf.h"

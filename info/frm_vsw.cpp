@@ -5,6 +5,7 @@
 
 #include "info/infofenster.h"
 #include "info/seitentext.h"
+#include "common/befehlstasten.h"
 #include "common/twips.h"
 
 namespace tarvel {
@@ -98,6 +99,8 @@ frm_vsw::frm_vsw() : Menue(new QMenuBar(this)), Lesetext(new Seitentext(this)) {
     QAction* mnu_English = Menue->addAction(QStringLiteral("&English"));
     mnu_English->setObjectName(QStringLiteral("mnu_English"));
     connect(mnu_English, &QAction::triggered, this, [this] { Sprache_waehlen(2); });
+    // Alt+D and Alt+E switch the page with the focus left on it, where a screen reader reads on.
+    new Befehlstasten(Menue);
 
     // The client area lies below the menu bar, so the window grows by the bar's height.
     const int Menuehoehe = Menue->sizeHint().height();

@@ -272,6 +272,15 @@ def spielen(programm, m):
         s.tasten("Escape")
         m.erwarten("Escape in the rules", FENSTER)
 
+        # The Velto page switched to English by its key, and read on with the arrows.
+        s.mit_alt("v")
+        m.erwarten("Alt+V", r"\bVelto'schen Würfel\b")
+        s.mit_alt("e")
+        s.tasten("Down", "Down")
+        m.erwarten("Alt+E, Down, Down", woertlich("The Velto'ian Dice are a set of 3 different dice."))
+        s.tasten("Escape")
+        m.erwarten("Escape in the Velto page", FENSTER)
+
         # A new game from the menu, with the history full: that it started, with its credit.
         s.mit_alt("d")
         m.erwarten("Alt+D", r"\bneu\b")

@@ -323,6 +323,27 @@ private slots:
         QCOMPARE(t->cursorPosition(), 1);
     }
 
+    // Alt+E and Alt+D switch the page as the key reaches it, not as the menu bar's shortcut
+    // (which would put the focus on the menu entry, where a screen reader stays): the focus
+    // stays on the page.
+    void veltoSpracheMitAltTaste() {
+        frm_vsw Fenster;
+        Fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Fenster));
+        auto* s = Fenster.findChild<Seitentext*>();
+        QCOMPARE(QApplication::focusWidget(), s);
+        QAccessibleTextInterface* t = Schnittstelle(s)->textInterface();
+        QKeyEvent Frage(QEvent::ShortcutOverride, Qt::Key_E, Qt::AltModifier, QStringLiteral("e"));
+        QApplication::sendEvent(s, &Frage);
+        QVERIFY(Frage.isAccepted());
+        QCOMPARE(t->text(0, t->characterCount()), frm_vsw::Seite(1).join(u'\n'));
+        for (const auto& [Taste, Sprache] : {std::pair{Qt::Key_E, 2}, std::pair{Qt::Key_D, 1}}) {
+            QTest::keyClick(s, Taste, Qt::AltModifier);
+            QCOMPARE(t->text(0, t->characterCount()), frm_vsw::Seite(Sprache).join(u'\n'));
+            QCOMPARE(QApplication::focusWidget(), s);
+        }
+    }
+
     // The keys of a read-only text move the caret, and each move reaches the screen reader.
     void veltoTastenBewegenDenCaret_data() {
         QTest::addColumn<QList<int>>("Tasten");  // key codes, Ctrl added with Qt::ControlModifier

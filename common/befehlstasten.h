@@ -1,10 +1,12 @@
 #pragma once
-// The window's commands run from their keys as the key itself reaches the board, not as a
-// shortcut: the menu bar's commands (its entries without a menu, "&Regeln" and the ones after
-// it) by their Alt keys, and the window's own actions by their shortcuts.
+// A window's commands run from their keys as the key itself reaches the window's control with
+// the focus, not as a shortcut: the commands of its menu bar (the entries without a menu: the
+// board's "&Regeln" and the ones after it, the Velto page's "&Deutsch" and "&English") by their
+// Alt keys, and the window's own actions by their shortcuts.
 // - Left to the menu bar, Alt+R makes it take the keyboard focus and put it on the entry while
-//   the command runs: a screen reader hears the entry get the focus and says "Regeln" once more
-//   beside the window that the command opens.
+//   the command runs: a screen reader hears the entry get the focus, says "Regeln" once more
+//   beside the window that the command opens, and, on the Velto page, stays on "English" while
+//   the arrows move the caret on the page.
 // - A shortcut runs before a screen reader has seen its key, which Qt holds back for it only on
 //   the way to a control. A screen reader stops speaking at every key it sees: seen late, the
 //   key cut off what its command had made it say (the name of the window it opened).

@@ -1,4 +1,4 @@
-#include "board/befehlstasten.h"
+#include "common/befehlstasten.h"
 
 #include <QAction>
 #include <QApplication>
