@@ -13,6 +13,7 @@ namespace tarvel {
 namespace {
 
 QAccessible::UpdateHandler Voriger = nullptr;  // the handler installed before ours, if any
+QPointer<QObject> Angekuendigt;                // whose focus the screen reader was told of last
 int Durchreichen = 0;                          // events being handed to Qt's bridge, one inside another
 
 // What a change of name and description is waiting to be sent, by control.
@@ -90,10 +91,14 @@ void Nachholen(QObject* Objekt) {
 
 void Filtern(QAccessibleEvent* e) {
     QObject* Objekt = e->object();
+    const QAccessible::Event Art = e->type();
+    if (Art == QAccessible::Focus) Angekuendigt = Objekt;
     if (!Objekt || !Ruhig_ohne_Fokus(Objekt)) return Weitergeben(e);
     const bool Fokus = static_cast<QWidget*>(Objekt)->hasFocus();
-    const QAccessible::Event Art = e->type();
     if (Art == QAccessible::Focus) Nachholen(Objekt);
+    // A box that Tab reaches selects its text before Qt tells of its focus, and a screen reader
+    // would say the selection, then the box with it: the focus says it once.
+    if (Fokus && Ist_Textereignis(Art) && Angekuendigt != Objekt) return;
     if (Fokus) return Weitergeben(e);
     if (Ist_Textereignis(Art)) return;
     if (Art == QAccessible::NameChanged || Art == QAccessible::DescriptionChanged) {

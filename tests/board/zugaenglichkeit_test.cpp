@@ -204,6 +204,24 @@ private slots:
             for (int i = 1; i <= 3; ++i) QCOMPARE(Textereignisse(B->Element(QStringLiteral("Txt_Wurf_%1(%2)").arg(r).arg(i))), 0);
     }
 
+    // Tab onto a box selects its text, and the screen reader hears of it with the box's focus,
+    // not once before it as well.
+    void tabAufEinFeldWirdEinmalGesagt() {
+        Aktivieren();
+        auto* Einsatz = B->Element<QLineEdit>("txt_Einsatz");
+        B->Element("cmd_Würfeln")->setFocus();
+        Ereignisse.clear();
+        QTest::keyClick(B->Element("cmd_Würfeln"), Qt::Key_Tab);
+        QTRY_VERIFY(Einsatz->hasFocus());
+        QVERIFY(Einsatz->hasSelectedText());
+        const auto Fokus = std::ranges::find_if(Ereignisse, [Einsatz](const Ereignis& e) {
+            return e.Quelle == Einsatz && e.Art == QAccessible::Focus;
+        });
+        QVERIFY(Fokus != Ereignisse.end());
+        for (auto e = Ereignisse.begin(); e != Fokus; ++e)
+            QVERIFY(e->Quelle != Einsatz || e->Art < QAccessible::TextAttributeChanged || e->Art > QAccessible::TextSelectionChanged);
+    }
+
     // What the board shows beside the controls, each in words: the dice, the chart, the newest
     // throw in the history.
     void wuerfelHaeufigkeitUndNeuesterWurf() {

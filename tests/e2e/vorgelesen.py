@@ -200,12 +200,14 @@ def spielen(programm, m):
         s.tasten("Tab")
         einsatz = m.marke
         m.erwarten("Tab onto Einsatz", woertlich("Einsatz"), zahl(10))
+        s.einmal("Tab onto Einsatz", zahl(10))
         s.tasten("Tab")
         m.erwarten("Tab onto Gewinn", woertlich("Gewinn"))
         m.nicht_gesagt("Einsatz read whole", zahl(1), einsatz)
         s.tasten("Tab")
         kredit = m.marke
         m.erwarten("Tab onto Kredit", woertlich("Kredit"), zahl(50000))
+        s.einmal("Tab onto Kredit", zahl(50000))
         s.tasten("Tab")
         m.erwarten("Tab onto Einsätze löschen", woertlich("Einsätze löschen"))
         m.nicht_gesagt("Kredit read whole", zahl(5000), kredit)
