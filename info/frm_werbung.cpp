@@ -1,6 +1,7 @@
 #include "info/frm_werbung.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <optional>
 
@@ -63,6 +64,22 @@ frm_Werbung::frm_Werbung() {
                               Z.Farbe.value_or(QApplication::palette(Label).color(QPalette::Window)));
         Label->setPalette(Label_Farben);
         Label->setAutoFillBackground(true);
+        // A label with the focus draws nothing more: the window looks as it did.
+        Label->setFocusPolicy(Qt::TabFocus);
+        Label->installEventFilter(this);
+        if (i == 0) Label->setFocus();
+    }
+}
+
+// The arrows go through the labels as Tab and Shift+Tab do, round and round.
+bool frm_Werbung::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    if (Ereignis->type() != QEvent::KeyPress || !qobject_cast<QLabel*>(Objekt)) return false;
+    const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
+    if ((Taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (Taste->key()) {
+        case Qt::Key_Down: case Qt::Key_Right: return focusNextPrevChild(true);
+        case Qt::Key_Up: case Qt::Key_Left: return focusNextPrevChild(false);
+        default: return false;
     }
 }
 

@@ -283,6 +283,15 @@ def spielen(programm, m):
         s.tasten("Escape")
         m.erwarten("Escape in the Velto page", FENSTER)
 
+        # About: its title once, its first label, the next by the arrow.
+        s.mit_alt("t")
+        m.erwarten("Alt+T", woertlich("Tarvel ist ein Glücks-Spiel, ähnlich dem Roulette."))
+        s.einmal("Alt+T", r"(?m)^Tarvel\.?$")
+        s.tasten("Down")
+        m.erwarten("Down in About", woertlich("Dieses Spiel ist natürlich auch auf einem Spielbrett"))
+        s.tasten("Escape")
+        m.erwarten("Escape in About", FENSTER)
+
         # A new game from the menu, with the history full: that it started, with its credit.
         s.mit_alt("d")
         m.erwarten("Alt+D", r"\bneu\b")

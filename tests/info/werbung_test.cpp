@@ -61,6 +61,22 @@ private slots:
         QCOMPARE(Bild.pixelColor(l->geometry().bottomRight() - QPoint(1, 1)), Farbe);
     }
 
+    // For the ear: the first label has the focus when the window opens, Tab and the arrows go
+    // from label to label, and the window looks the same with the focus on any of them.
+    void labelsSindHaltestellen() {
+        Fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(Fenster.get()));
+        QCOMPARE(QApplication::focusWidget(), Label(1));
+        const QImage Vorher = Fenster->grab().toImage();
+        for (const auto& [Taste, Ziel] : {std::pair{Qt::Key_Tab, 2}, std::pair{Qt::Key_Down, 3}, std::pair{Qt::Key_Right, 4},
+                                          std::pair{Qt::Key_Up, 3}, std::pair{Qt::Key_Left, 2}}) {
+            QTest::keyClick(QApplication::focusWidget(), Taste);
+            QCOMPARE(QApplication::focusWidget(), Label(Ziel));
+        }
+        QCOMPARE(Fenster->grab().toImage(), Vorher);
+        Fenster->hide();
+    }
+
     void fensterIstGruen() {
         QCOMPARE(Fenster->objectName(), "frm_Werbung");
         QCOMPARE(Fenster->windowTitle(), "Tarvel");
