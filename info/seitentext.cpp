@@ -148,11 +148,14 @@ void Seitentext::keyPressEvent(QKeyEvent* Ereignis) {
     const auto Wort = [this](int Stelle, bool Vor) {
         QTextBoundaryFinder Grenzen(QTextBoundaryFinder::Word, Text_);
         Grenzen.setPosition(Stelle);
-        // To the start of the next or of this word, as a text box moves with Ctrl and an arrow.
+        // Forward to the end of this or the next word, back to the start of this or the one
+        // before: the caret passes one word, and a screen reader says the word it passed (Orca
+        // said nothing for a move to the next word's start, as Windows' text boxes make it).
+        const auto Ziel = Vor ? QTextBoundaryFinder::EndOfItem : QTextBoundaryFinder::StartOfItem;
         do {
             const qsizetype g = Vor ? Grenzen.toNextBoundary() : Grenzen.toPreviousBoundary();
             if (g < 0) return Vor ? static_cast<int>(Text_.size()) : 0;
-        } while (!(Grenzen.boundaryReasons() & QTextBoundaryFinder::StartOfItem) && Grenzen.position() < Text_.size());
+        } while (!(Grenzen.boundaryReasons() & Ziel));
         return static_cast<int>(Grenzen.position());
     };
     if (Zeilen_.isEmpty()) return QWidget::keyPressEvent(Ereignis);

@@ -274,12 +274,16 @@ def spielen(programm, m):
         s.tasten("Escape")
         m.erwarten("Escape in the rules", FENSTER)
 
-        # The Velto page switched to English by its key, and read on with the arrows.
+        # The Velto page switched to English by its key, and read on with the arrows, line by
+        # line and word by word.
         s.mit_alt("v")
         m.erwarten("Alt+V", r"\bVelto'schen Würfel\b")
         s.mit_alt("e")
         s.tasten("Down", "Down")
         m.erwarten("Alt+E, Down, Down", woertlich("The Velto'ian Dice are a set of 3 different dice."))
+        for wort in ("The", "Velto'ian"):
+            s.tasten("ctrl+Right")
+            m.erwarten(f"Ctrl+Right onto {wort}", rf"(?m)^{re.escape(wort)}\.?$")
         s.tasten("Escape")
         m.erwarten("Escape in the Velto page", FENSTER)
 

@@ -360,7 +360,8 @@ private slots:
         QTest::addRow("Strg+Pos1") << QList<int>{Strg | Qt::Key_Home} << 0 << 0;
         QTest::addRow("Bild ab") << QList<int>{Qt::Key_PageDown} << 26 << 0;
         QTest::addRow("Bild auf") << QList<int>{Qt::Key_Down, Qt::Key_PageUp} << 0 << 0;
-        QTest::addRow("Strg+rechts") << QList<int>{Strg | Qt::Key_Right, Strg | Qt::Key_Right} << 1 << 16;
+        QTest::addRow("Strg+rechts") << QList<int>{Strg | Qt::Key_Right, Strg | Qt::Key_Right} << 1 << 15;
+        QTest::addRow("Strg+links") << QList<int>{Strg | Qt::Key_Right, Strg | Qt::Key_Right, Strg | Qt::Key_Left} << 1 << 4;
         QTest::addRow("links am Anfang") << QList<int>{Strg | Qt::Key_Home, Qt::Key_Left} << 0 << 0;
     }
     void veltoTastenBewegenDenCaret() {
