@@ -114,8 +114,12 @@ public:
             if (QAccessibleInterface* k = child(i); k && k->rect().contains(x, y)) return k;
         return nullptr;
     }
+    // A table whose corner header is its caption goes unnamed: a screen reader says the table's
+    // name and then the header that takes the focus first, the same words twice.
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? Tabelle->Name() : QString();
+        if (t != QAccessible::Name) return QString();
+        const QLabel* Ecke = Tabelle->Beschriftung(0, 0);
+        return Ecke && Ecke->text() == Tabelle->Name() ? QString() : Tabelle->Name();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -65,21 +65,20 @@ def main():
         # The expectation window: three tables, each header with each cell.
         erwart = oeffnen("Erwartungen", "alt+e")
         tabellen = [n for n in alle(erwart) if n.getRole() == pyatspi.ROLE_TABLE]
-        if [t.name for t in tabellen] != ["Chancen", "Felder [1] und [5]", "Felder [1] und [6]"]:
+        # The comparisons go unnamed: their corner header is their caption, said as the focus
+        # enters them (a name would say it twice).
+        if [t.name for t in tabellen] != ["Chancen", "", ""]:
             fail(f"tables {[t.name for t in tabellen]}")
-        koepfe = {
-            "Chancen": (11, ["Chancen für:", "Formel:", "Wahrsch.:"]),
-            "Felder [1] und [5]": (4, ["Felder [1] und [5]", "Formel", "Wahrsch.", "Auszahlung", "Erwartung"]),
-            "Felder [1] und [6]": (4, ["Felder [1] und [6]", "Formel", "Wahrsch.", "Auszahlung", "Erwartung"]),
-        }
-        for t in tabellen:
-            zeilen, spalten = koepfe[t.name]
+        koepfe = [(11, ["Chancen für:", "Formel:", "Wahrsch.:"]),
+                  (4, ["Felder [1] und [5]", "Formel", "Wahrsch.", "Auszahlung", "Erwartung"]),
+                  (4, ["Felder [1] und [6]", "Formel", "Wahrsch.", "Auszahlung", "Erwartung"])]
+        for t, (zeilen, spalten) in zip(tabellen, koepfe):
             tab = t.queryTable()
             if (tab.nRows, tab.nColumns) != (zeilen, len(spalten)):
-                fail(f"table {t.name!r} has {tab.nRows} rows and {tab.nColumns} columns")
+                fail(f"table {spalten[0]!r} has {tab.nRows} rows and {tab.nColumns} columns")
             gefunden = [tab.getColumnHeader(s).name for s in range(tab.nColumns)]
             if gefunden != spalten:
-                fail(f"table {t.name!r} has the column headers {gefunden}")
+                fail(f"table {spalten[0]!r} has the column headers {gefunden}")
         # A cell and what a screen reader says with it: its row's header and its column's.
         chancen, felder_1_6 = tabellen[0].queryTable(), tabellen[2].queryTable()
         for tab, z, s, zelle, zeilenkopf in [(chancen, 0, 2, "0,30555", "eine Zahl"),

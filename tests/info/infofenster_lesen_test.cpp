@@ -80,9 +80,9 @@ private slots:
         }
         const auto T = QAccessible::Table, S = QAccessible::StaticText;
         QCOMPARE(Rollen, (QList<QAccessible::Role>{T, S, S, S, T, T, S, S}));
+        // The comparisons are unnamed: their corner header is their caption, said as they are entered.
         QCOMPARE(Texte, (QStringList{"Chancen", "Bemerkung:", "Obwohl die Wahrschei", "Vergleich zwischen d",
-                                     "Felder [1] und [5]", "Felder [1] und [6]", "Das heißt, dass beim",
-                                     "Das Spiel auf die Fe"}));
+                                     "", "", "Das heißt, dass beim", "Das Spiel auf die Fe"}));
         // Each of the 83 captions is in the tree once, and every child knows its parent and place.
         QList<QObject*> Gefunden;
         Sammeln(f, Gefunden);
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(Fokus);
         QCOMPARE(Fokus->role(), QAccessible::Cell);
         QCOMPARE(Fokus->text(QAccessible::Name), "96/216");
-        QCOMPARE(Fokus->parent()->text(QAccessible::Name), "Felder [1] und [5]");
+        QCOMPARE(Fokus->parent(), Schnittstelle(Erwart.get())->child(4));  // "Felder [1] und [5]"
         QCOMPARE(Bild(*Erwart), Vorher);
     }
 
