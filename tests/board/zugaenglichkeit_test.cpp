@@ -381,14 +381,19 @@ private slots:
         QFETCH(QStringList, Gesagt);
         Vorher(*this);
         Ereignisse.clear();
-        const QString Beschreibung = Brett().Feldknopf(Drei)->accessibleDescription();
+        std::array<QString, Feld_Anzahl> Beschreibungen;
+        for (int k = 0; k < Feld_Anzahl; ++k) Beschreibungen[k] = Brett().Feldknopf(Felder[k].feld)->accessibleDescription();
         Tat(*this);
         // Where the running Qt sends descriptions that screen readers speak, the focused field's
-        // new description says the bet, and it is not announced a second time.
-        if (Beschreibung_wird_gesprochen() && Brett().Feldknopf(Drei)->hasFocus() &&
-            Brett().Feldknopf(Drei)->accessibleDescription() != Beschreibung) {
-            QCOMPARE(Beschreibungen_von(Brett().Feldknopf(Drei)).size(), 1);
-            Gesagt.clear();
+        // new description says its bet (a click gives the field the focus), and the chip on it
+        // is not announced a second time; everything else is.
+        for (int k = 0; k < Feld_Anzahl && Beschreibung_wird_gesprochen(); ++k) {
+            QWidget* Knopf = Brett().Feldknopf(Felder[k].feld);
+            if (!Knopf->hasFocus() || Knopf->accessibleDescription() == Beschreibungen[k]) continue;
+            const QString Chip = QString::fromUtf8(Felder[k].Bedingung.data(), qsizetype(Felder[k].Bedingung.size())) +
+                                 QStringLiteral(", gesetzt: ");
+            if (Gesagt.removeIf([&Chip](const QString& t) { return t.startsWith(Chip); }) > 0)
+                QCOMPARE(Beschreibungen_von(Knopf).size(), 1);
         }
         QCOMPARE(Angesagt(), Gesagt);
         // The status line itself says nothing while it blinks: it is named by its message, and
