@@ -392,8 +392,17 @@ private slots:
             if (!Knopf->hasFocus() || Knopf->accessibleDescription() == Beschreibungen[k]) continue;
             const QString Chip = QString::fromUtf8(Felder[k].Bedingung.data(), qsizetype(Felder[k].Bedingung.size())) +
                                  QStringLiteral(", gesetzt: ");
-            if (Gesagt.removeIf([&Chip](const QString& t) { return t.startsWith(Chip); }) > 0)
-                QCOMPARE(Beschreibungen_von(Knopf).size(), 1);
+            if (Gesagt.removeIf([&Chip](const QString& t) { return t.startsWith(Chip); }) == 0) continue;
+            // Once with the focus on it. (A field that the click gave the focus first sends the
+            // description it got while it had none, before its focus: a screen reader drops that.)
+            const auto Fokus = std::ranges::find_if(Ereignisse, [Knopf](const Ereignis& e) {
+                return e.Quelle == Knopf && e.Art == QAccessible::Focus;
+            });
+            const auto Danach = std::ranges::count_if(Fokus == Ereignisse.end() ? Ereignisse.begin() : Fokus, Ereignisse.end(),
+                                                      [Knopf](const Ereignis& e) {
+                                                          return e.Quelle == Knopf && e.Art == QAccessible::DescriptionChanged;
+                                                      });
+            QCOMPARE(Danach, 1);
         }
         QCOMPARE(Angesagt(), Gesagt);
         // The status line itself says nothing while it blinks: it is named by its message, and
