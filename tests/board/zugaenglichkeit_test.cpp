@@ -23,6 +23,7 @@ namespace tarvel::test {
 namespace {
 const QString Aufforderung = QStringLiteral("Machen Sie Ihr Spiel!");
 const Feld Drei{Feldgruppe::G2W_10, 1};  // "= 3"
+const Feld Zwei{Feldgruppe::MQ_1, 2};    // "2", pays 3 x on a 2
 
 struct Ereignis {
     QAccessible::Event Art;
@@ -64,6 +65,28 @@ public:
         B->Naechster_Wurf(w);
         B->Element<QPushButton>(QStringLiteral("cmd_Würfeln"))->click();
     }
+    // Steps for the tables of cases: `n` chips by mouse, throws one after another, two steps
+    // one after the other, nothing.
+    static Schritt Jetons(Feld f, int n) {
+        return Schritt([f, n](ZugaenglichkeitTest& t) {
+            for (int i = 0; i < n; ++i) QTest::mouseClick(t.Brett().Feldknopf(f), Qt::LeftButton);
+        });
+    }
+    static Schritt Wuerfe(std::initializer_list<Wurf> Liste) {
+        return Schritt([Wuerfe = std::vector<Wurf>(Liste)](ZugaenglichkeitTest& t) {
+            for (const Wurf& w : Wuerfe) t.Wuerfeln(w);
+        });
+    }
+    static Schritt Und(Schritt a, Schritt b) {
+        return Schritt([a, b](ZugaenglichkeitTest& t) {
+            a(t);
+            b(t);
+        });
+    }
+    static Schritt Nichts() {
+        return Schritt([](ZugaenglichkeitTest&) {});
+    }
+
     // The board takes the keyboard focus, as the window a player looks at.
     void Aktivieren() {
         Brett().activateWindow();
@@ -273,37 +296,24 @@ private slots:
         QTest::addColumn<Schritt>("Vorher");
         QTest::addColumn<Schritt>("Tat");
         QTest::addColumn<QStringList>("Gesagt");
-        auto Jetons = [](Feld f, int n) {
-            return Schritt([f, n](ZugaenglichkeitTest& t) {
-                for (int i = 0; i < n; ++i) QTest::mouseClick(t.Brett().Feldknopf(f), Qt::LeftButton);
-            });
-        };
         auto Taste = [](Feld f, Qt::Key k) {
             return Schritt([f, k](ZugaenglichkeitTest& t) {
                 t.Brett().Feldknopf(f)->setFocus();
                 QTest::keyClick(t.Brett().Feldknopf(f), k);
             });
         };
-        auto Wurf_ = [](Wurf w) { return Schritt([w](ZugaenglichkeitTest& t) { t.Wuerfeln(w); }); };
+        auto Wurf_ = [](Wurf w) { return Wuerfe({w}); };
         auto Kredit = [](std::int32_t k) {
             return Schritt([k](ZugaenglichkeitTest& t) { t.Brett().Spiel().Werte_fuer_Test().Kredit = k; });
         };
-        auto Und = [](Schritt a, Schritt b) {
-            return Schritt([a, b](ZugaenglichkeitTest& t) {
-                a(t);
-                b(t);
-            });
-        };
-        const Schritt Nichts([](ZugaenglichkeitTest&) {});
-        const Feld Zwei{Feldgruppe::MQ_1, 2};  // pays 3 x on a 2
         const QString Drei_gesetzt = QStringLiteral("Summe zweier Würfel = 3, gesetzt: %1");
 
-        QTest::newRow("chip by mouse") << Nichts << Jetons(Drei, 1) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip by mouse") << Nichts() << Jetons(Drei, 1) << QStringList{Drei_gesetzt.arg(10)};
         // The two fields captioned "= 15" are told apart by what wins.
-        QTest::newRow("chip on the other = 15") << Nichts << Jetons({Feldgruppe::G3W, 2}, 1)
+        QTest::newRow("chip on the other = 15") << Nichts() << Jetons({Feldgruppe::G3W, 2}, 1)
                                                 << QStringList{"Summe dreier Würfel = 15, gesetzt: 10"};
-        QTest::newRow("chip by Space") << Nichts << Taste(Drei, Qt::Key_Space) << QStringList{Drei_gesetzt.arg(10)};
-        QTest::newRow("chip by Return") << Nichts << Taste(Drei, Qt::Key_Return) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip by Space") << Nichts() << Taste(Drei, Qt::Key_Space) << QStringList{Drei_gesetzt.arg(10)};
+        QTest::newRow("chip by Return") << Nichts() << Taste(Drei, Qt::Key_Return) << QStringList{Drei_gesetzt.arg(10)};
         QTest::newRow("chip off by right button")
             << Jetons(Drei, 2) << Schritt([](ZugaenglichkeitTest& t) { QTest::mouseClick(t.Brett().Feldknopf(Drei), Qt::RightButton); })
             << QStringList{Drei_gesetzt.arg(10)};
@@ -366,13 +376,13 @@ private slots:
                    }
                })
             << QStringList{"Machen Sie Ihr Spiel!"};
-        QTest::newRow("uncovered with the prompt") << Nichts << Schritt([](ZugaenglichkeitTest& t) {
+        QTest::newRow("uncovered with the prompt") << Nichts() << Schritt([](ZugaenglichkeitTest& t) {
             QExposeEvent Freigelegt(QRegion(t.Brett().rect()));
             QCoreApplication::sendEvent(t.Brett().windowHandle(), &Freigelegt);
         }) << QStringList{};
-        QTest::newRow("title blink") << Nichts << Schritt([](ZugaenglichkeitTest& t) { t.Brett().Titel_blinken(); })
+        QTest::newRow("title blink") << Nichts() << Schritt([](ZugaenglichkeitTest& t) { t.Brett().Titel_blinken(); })
                                      << QStringList{};
-        QTest::newRow("joke") << Nichts << Schritt([](ZugaenglichkeitTest& t) { t.Brett().Gag_blinken(); })
+        QTest::newRow("joke") << Nichts() << Schritt([](ZugaenglichkeitTest& t) { t.Brett().Gag_blinken(); })
                               << QStringList{};
     }
     void ansagenJeEreignisEinmal() {
@@ -417,33 +427,15 @@ private slots:
         QTest::addColumn<QKeyCombination>("Taste");
         QTest::addColumn<QString>("Fokus");
         QTest::addColumn<QString>("Gesagt");
-        const Feld Zwei{Feldgruppe::MQ_1, 2};  // pays 3 x on a 2
-        auto Jetons = [](Feld f, int n) {
-            return Schritt([f, n](ZugaenglichkeitTest& t) {
-                for (int i = 0; i < n; ++i) QTest::mouseClick(t.Brett().Feldknopf(f), Qt::LeftButton);
-            });
-        };
-        auto Wuerfe = [](std::initializer_list<Wurf> Liste) {
-            return Schritt([Wuerfe = std::vector<Wurf>(Liste)](ZugaenglichkeitTest& t) {
-                for (const Wurf& w : Wuerfe) t.Wuerfeln(w);
-            });
-        };
-        auto Und = [](Schritt a, Schritt b) {
-            return Schritt([a, b](ZugaenglichkeitTest& t) {
-                a(t);
-                b(t);
-            });
-        };
-        const Schritt Nichts([](ZugaenglichkeitTest&) {});
         const QString Feld_3 = QStringLiteral("cmd_2W_10(1)");
         const QString Kredit = QStringLiteral("txt_Kredit");
         const QString Kein = QStringLiteral("Noch kein Wurf in diesem Spiel");
 
         QTest::newRow("K") << Jetons(Drei, 2) << QKeyCombination(Qt::Key_K) << Feld_3 << "Kredit 50000, Einsatz 20";
-        QTest::newRow("L before a throw") << Nichts << QKeyCombination(Qt::Key_L) << Kredit << Kein;
+        QTest::newRow("L before a throw") << Nichts() << QKeyCombination(Qt::Key_L) << Kredit << Kein;
         QTest::newRow("L") << Und(Jetons(Zwei, 1), Wuerfe({Wurf{{2, 8, 3}}})) << QKeyCombination(Qt::Key_L) << Kredit
                            << "Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020";
-        QTest::newRow("E, no bet") << Nichts << QKeyCombination(Qt::Key_E) << Feld_3 << "Keine Einsätze";
+        QTest::newRow("E, no bet") << Nichts() << QKeyCombination(Qt::Key_E) << Feld_3 << "Keine Einsätze";
         QTest::newRow("E") << Und(Jetons(Zwei, 1), Jetons(Drei, 2)) << QKeyCombination(Qt::Key_E) << Kredit
                            << "Einsätze 20 auf Summe zweier Würfel = 3 und 10 auf Ein Würfel = 2, zusammen 30";
         QTest::newRow("V") << Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}, Wurf{{9, 9, 8}}})) << QKeyCombination(Qt::Key_V)
@@ -461,10 +453,10 @@ private slots:
                            << QKeyCombination(Qt::Key_G) << Kredit << "Gewonnen haben Ein Würfel = 2 mit 60 und Ein Würfel = 8 mit 30";
         QTest::newRow("G, no win") << Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}})) << QKeyCombination(Qt::Key_G) << Feld_3
                                    << "Kein Feld hat gewonnen";
-        QTest::newRow("G before a throw") << Nichts << QKeyCombination(Qt::Key_G) << Feld_3 << Kein;
+        QTest::newRow("G before a throw") << Nichts() << QKeyCombination(Qt::Key_G) << Feld_3 << Kein;
         QTest::newRow("Ctrl+Delete") << Jetons(Drei, 2) << QKeyCombination(Qt::CTRL | Qt::Key_Delete) << Kredit
                                      << "Einsätze gelöscht";
-        QTest::newRow("F1") << Nichts << QKeyCombination(Qt::Key_F1) << Feld_3
+        QTest::newRow("F1") << Nichts() << QKeyCombination(Qt::Key_F1) << Feld_3
                             << "Tasten. K Kredit und Einsatz. L letzter Wurf. E alle Einsätze. V die letzten Würfe. "
                                "G was zuletzt gewann. Steuerung Entfernen Einsätze löschen. F1 diese Liste. Alt W würfeln";
     }
