@@ -8,6 +8,8 @@ namespace {
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr std::size_t Hoechstens_genannt = 3;  // winners named in a result; more are counted
 QString Name(Feld f) { return Utf8(Felder[Feldnummer(f)].Bedingung); }
+// The three dice of a throw: "2, 8, 3"
+QString Augen(const Wurf& w) { return QStringLiteral("%1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3)); }
 // "a", "a und b", "a, b und c"
 QString Aufzaehlung(QStringList Teile) {
     const QString Letzter = Teile.takeLast();
@@ -40,7 +42,7 @@ QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz) {
     return QStringLiteral("%1, gesetzt: %2").arg(Utf8(Feld.Bedingung)).arg(Einsatz);
 }
 
-QString Wurfansage(const Wurf& w) { return QStringLiteral("Wurf: %1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3)); }
+QString Wurfansage(const Wurf& w) { return QStringLiteral("Wurf: ") + Augen(w); }
 
 QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner) {
     QString Wo;
@@ -89,7 +91,7 @@ QString Einsatzauskunft(const Je_Feld<std::int16_t>& Einsatz_Feld) {
 QString Verlaufsauskunft(std::span<const Wurf> Neueste_zuerst) {
     if (Neueste_zuerst.empty()) return Kein_Wurf();
     QStringList Saetze{QStringLiteral("Würfe, der neueste zuerst")};
-    for (const Wurf& w : Neueste_zuerst) Saetze << QStringLiteral("%1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3));
+    for (const Wurf& w : Neueste_zuerst) Saetze << Augen(w);
     return Saetze.join(QStringLiteral(". "));
 }
 

@@ -49,7 +49,7 @@ QString Spielansage(std::int32_t Kredit);
 // the program's first game, once its window is active: "Kredit 50000. F1 sagt die Tasten"
 QString Startansage(std::int32_t Kredit);
 // a message of the rules, with what the player needs to go on (the status line shows the
-// message alone): "Einsatz zu hoch. Einsatz 30, Kredit 20"; where the credit buys no chip, and
+// message alone): "Einsatz zu hoch. Kredit 20, Einsatz 30"; where the credit buys no chip, and
 // after "Sie haben alles verspielt!", the way to a new game: "Neues Spiel mit Alt D, dann N"
 QString Meldungsansage(std::string_view Meldung, std::int32_t Einsatz, std::int32_t Kredit);
 // all bets cleared
