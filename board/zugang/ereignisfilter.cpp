@@ -96,11 +96,11 @@ void Filtern(QAccessibleEvent* e) {
     if (!Objekt || !Ruhig_ohne_Fokus(Objekt)) return Weitergeben(e);
     const bool Fokus = static_cast<QWidget*>(Objekt)->hasFocus();
     if (Art == QAccessible::Focus) Nachholen(Objekt);
-    // A box that Tab reaches selects its text before Qt tells of its focus, and a screen reader
-    // would say the selection, then the box with it: the focus says it once.
-    if (Fokus && Ist_Textereignis(Art) && Angekuendigt != Objekt) return;
+    // Text events only from the control whose focus the screen reader has been told of: a box
+    // that Tab reaches selects its text before Qt tells of its focus, and the focus says the box
+    // with its selection once.
+    if (Ist_Textereignis(Art) && (!Fokus || Angekuendigt != Objekt)) return;
     if (Fokus) return Weitergeben(e);
-    if (Ist_Textereignis(Art)) return;
     if (Art == QAccessible::NameChanged || Art == QAccessible::DescriptionChanged) {
         Ausstehend& a = Ausstehende()[Objekt];
         a.Element = Objekt;
