@@ -18,6 +18,13 @@ const Feld Sechs{Feldgruppe::MQ_1, 6};   // "6"
 
 QColor Knopfflaeche() { return QApplication::palette().color(QPalette::Button); }
 
+// The shown window of that name, or nullptr.
+QWidget* Offenes_Fenster(const QString& Name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == Name && w->isVisible()) return w;
+    return nullptr;
+}
+
 // Every device pixel of a coloured button's face, inside the bevel and clear of the caption:
 // those off the focus frame's line must all be `Farbe`; on that line, the frame's dots differ.
 struct Flaeche {
@@ -303,18 +310,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&Brett()));
         QWidget* w = B->Element(Fokus);
         w->setFocus();
-        const auto Offen = [&Name] {
-            QWidget* Fenster = nullptr;
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (t->objectName() == Name && t->isVisible()) Fenster = t;
-            return Fenster;
-        };
         QKeyEvent Frage(QEvent::ShortcutOverride, Taste, Qt::AltModifier, QString(QChar(Taste).toLower()));
         QApplication::sendEvent(w, &Frage);
         QVERIFY(Frage.isAccepted());
-        QVERIFY(!Offen());
+        QVERIFY(!Offenes_Fenster(Name));
         QTest::keyClick(w, Qt::Key(Taste), Qt::AltModifier);
-        QWidget* Fenster = Offen();
+        QWidget* Fenster = Offenes_Fenster(Name);
         QVERIFY(Fenster);
         QVERIFY(QTest::qWaitForWindowActive(Fenster));
         Fenster->close();
@@ -334,9 +335,7 @@ private slots:
         QFETCH(QString, Befehl);
         QVERIFY(QTest::qWaitForWindowActive(&Brett()));
         Brett().findChild<QAction*>(Befehl)->trigger();
-        QPointer<QWidget> Fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == Name) Fenster = w;
+        QPointer<QWidget> Fenster = Offenes_Fenster(Name);
         QVERIFY(Fenster);
         QVERIFY(QTest::qWaitForWindowActive(Fenster));
         // To the control with the focus, as the keyboard sends it: the rules' box drops keys.
