@@ -16,10 +16,10 @@ Befehlstasten::Befehlstasten(QMenuBar* Leiste) : QObject(Leiste), Leiste_(Leiste
 
 QAction* Befehlstasten::Befehl(const QKeyEvent* Taste) const {
     const QKeySequence Gedrueckt(Taste->keyCombination());
-    for (QAction* a : Leiste_->actions())
-        if (Leiste_->isEnabled() && !a->menu() && a->isEnabled() && a->isVisible() &&
-            QKeySequence::mnemonic(a->text()) == Gedrueckt)
-            return a;
+    if (Leiste_->isEnabled())
+        for (QAction* a : Leiste_->actions())
+            if (!a->menu() && a->isEnabled() && a->isVisible() && QKeySequence::mnemonic(a->text()) == Gedrueckt)
+                return a;
     for (QAction* a : Leiste_->window()->actions())
         if (a->isEnabled() && a->shortcuts().contains(Gedrueckt)) return a;
     return nullptr;
