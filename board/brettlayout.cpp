@@ -92,7 +92,7 @@ QRect Etikett_Rechteck(int Feldnummer) {
 }
 
 const std::array<Steuerelement, 15> Steuerelemente{{
-    {"cmd_Gag", Art::Farbknopf, 3960, 360, 735, 735, Gag_Farbe, {}, {}, Qt::AlignCenter, "", "Spaßknopf"},
+    {"cmd_Gag", Art::Farbknopf, 3960, 360, 735, 735, Gag_Farbe, {}, {}, Qt::AlignCenter, "", "Spaß"},
     {"lbl_oben", Art::Etikett, 8760, 240, 2295, 975, Hintergrund, {}, {13.5}, Links_oben, ""},
     {"txt_Spiel_Nr", Art::Textfeld, 9960, 1200, 975, 285, {}, {}, {}, Qt::AlignRight | Qt::AlignVCenter, "", "Spielnummer"},
     {"lbl_scala", Art::Etikett, 8760, 3840, 855, 255, Hintergrund, {}, {}, Links_oben, "", "Häufigkeit"},

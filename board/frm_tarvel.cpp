@@ -92,10 +92,10 @@ frm_Tarvel::frm_Tarvel(Zufallsquelle Zufall)
     Hintergrund_setzen(Brett, QPalette::Window, layout::Hintergrund);
     setCentralWidget(Brett);
     connect(Brett, &Spielbrett::Freie_Flaeche_geklickt, this, &frm_Tarvel::Infofenster_verbergen);
-    // Not on the board itself, whose children are its controls.
-    Stimme_ = std::make_unique<Stimme>(this);
-
     Steuerelemente_bauen();
+    // The messages belong to the status line: a screen reader says a notification in the status
+    // bar without the word "notification" before it.
+    Stimme_ = std::make_unique<Stimme>(lbl_oben);
     Menue_bauen();
     Fragen_einrichten();
     Tabfolge_setzen();
@@ -137,6 +137,7 @@ void frm_Tarvel::Felder_bauen() {
         Knopf->setObjectName(Elementname(Name(g.Knopfname), f.Index));
         Knopf->setText(Name(Felder[k].Beschriftung));
         Knopf->setToolTip(QString::fromStdString(Tooltip(Felder[k])));
+        Knopf->setAccessibleName(Feldname(Felder[k]));  // the caption alone ("456") is a bare number
         Knopf->setFont(Schrift(MS_Sans_Serif, 12, true));
         Knopf->setGeometry(layout::Knopf_Rechteck(k));
         connect(Knopf, &QPushButton::clicked, this, [this, f] { Spiel_.Jeton_setzen(f); });

@@ -53,6 +53,8 @@ struct Felddaten {
     std::string_view Beschriftung;  // caption of the field button, UTF-8
     std::string_view Bedingung;     // the winning throw in words ("6er Pasch"), UTF-8
     std::int16_t Faktor;            // the multiple of the bet that a winning field pays
+    std::string_view Kurzname;      // the condition as a voice says it, short and without symbols
+                                    // ("Zweiersumme 17", "Straße 4 5 6"), UTF-8
 };
 
 // The field button's tooltip, from its condition and payout:

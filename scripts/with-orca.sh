@@ -131,19 +131,28 @@ export SPEECHD_ADDRESS="unix_socket:$socket"
 # Orca's settings are its defaults but for one: letter keys are not echoed. Orca echoes a key when
 # it gets to it, and on a busy machine the echo of the letter of Alt+R came after the rules window
 # had been named, and cut its name off. Modifiers are still echoed (the tests wait for "alt").
+# With TARVEL_ORCA_SPRACHE=de, Orca keeps all its defaults and speaks its own words (role names,
+# keys) in German, as a German user hears it: for measuring what a player hears, not for tests.
 mkdir -p "$work/orca"
-cat >"$work/orca/user-settings.conf" <<'EOF'
+if [ "${TARVEL_ORCA_SPRACHE:-}" = de ]; then
+  echo '{"general": {}, "pronunciations": {}, "keybindings": {}, "profiles": {"default": {"profile": ["Default", "default"]}}}' \
+    >"$work/orca/user-settings.conf"
+  orca_sprache=de
+else
+  cat >"$work/orca/user-settings.conf" <<'EOF'
 {"general": {}, "pronunciations": {}, "keybindings": {},
  "profiles": {"default": {"profile": ["Default", "default"], "enableAlphabeticKeys": false}}}
 EOF
+  orca_sprache=''
+fi
 # Orca: those settings (speech on, through speech-dispatcher), in a directory of its own, and its
-# messages and role names in English, whatever the caller's language.
-LC_ALL=C.UTF-8 LANGUAGE='' GSETTINGS_BACKEND=memory \
+# messages and role names in English (Python's gettext reads LANGUAGE first) or German.
+LC_ALL=C.UTF-8 LANGUAGE="$orca_sprache" GSETTINGS_BACKEND=memory \
   /usr/bin/python3 "$hier/orca_starten.py" --user-prefs "$work/orca" --debug-file "$work/orca.log" \
   >"$work/orca.out" 2>&1 </dev/null &
 orca_pid=$!
 export TARVEL_GESPROCHEN="$gesprochen"
-wait_for 60 "$orca_pid" "Orca did not say that it is on" grep -q "Screen reader on" "$gesprochen"
+wait_for 60 "$orca_pid" "Orca did not say that it is on" grep -q -E "Screen reader on|Bildschirmleser an" "$gesprochen"
 
 run_command "$@" || status=$?
 [ "$status" -eq 0 ] || show_logs "the command ended with status $status"

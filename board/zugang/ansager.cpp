@@ -33,9 +33,9 @@ void Mitteilung::Zeigen(const QString& Text) {
 #endif
 }
 
-Ansager::Ansager(QWidget* Fenster) : QObject(Fenster) {
+Ansager::Ansager(QWidget* Ort) : QObject(Ort) {
     setObjectName(QStringLiteral("Ansager"));
-    for (Mitteilung*& m : Mitteilungen) m = new Mitteilung(Fenster);
+    for (Mitteilung*& m : Mitteilungen) m = new Mitteilung(Ort);
 }
 
 void Ansager::Ansagen(const QString& Text) {

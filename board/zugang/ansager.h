@@ -32,8 +32,9 @@ public:
 class Ansager : public QObject {
     Q_OBJECT
 public:
-    // The notifications become children of `Fenster`, beside its controls.
-    explicit Ansager(QWidget* Fenster);
+    // The notifications become children of `Ort`: in a status bar, screen readers say them
+    // without their role's name.
+    explicit Ansager(QWidget* Ort);
 
     // Speaks `Text`, also when it is the same as last time: each call is news to the player.
     // Within a moment, it is said when the moment ends, after the moment's earlier messages.

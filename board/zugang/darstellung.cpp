@@ -41,6 +41,9 @@ public:
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return QString(Knopf_()->text()).remove(u'&');
         if (t == QAccessible::Accelerator) return Knopf_()->Kurztaste().toString();
+        // What the button holds is its description; its tooltip is for the eye (the joke
+        // button's "haha" would be said after every turn, when the focus comes to it).
+        if (t == QAccessible::Description) return widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

@@ -9,8 +9,8 @@
 
 namespace tarvel {
 
-Stimme::Stimme(QWidget* Fenster)
-    : Ansager_(new Ansager(Fenster)), Letzter_Wurf_(Kein_Wurf()), Letzte_Gewinner_(Kein_Wurf()) {}
+Stimme::Stimme(QWidget* Statuszeile)
+    : Ansager_(new Ansager(Statuszeile)), Letzter_Wurf_(Kein_Wurf()), Letzte_Gewinner_(Kein_Wurf()) {}
 
 void Stimme::Jeton(const Felddaten& Feld, std::int16_t Einsatz, Jetonergebnis Ergebnis, bool Im_Fokus) {
     // A chip that changed the focused field's bet changed its description, and where the screen
@@ -23,16 +23,13 @@ void Stimme::Jeton(const Felddaten& Feld, std::int16_t Einsatz, Jetonergebnis Er
 
 void Stimme::Tisch_geleert() { Ansager_->Ansagen(Loeschansage()); }
 
-void Stimme::Gewuerfelt(const Wurf& w) {
-    Wurf_ = w;
-    Ansager_->Ansagen(Wurfansage(w));
-}
+// The throw is said with the turn's result, in one sentence: a throw alone tells a player nothing yet.
+void Stimme::Gewuerfelt(const Wurf& w) { Wurf_ = w; }
 
 void Stimme::Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner,
                              const Je_Feld<std::int16_t>& Einsatz_Feld) {
-    const QString Ergebnis = Ergebnisansage(Gewinn, Kredit, Gewinner);
-    Ansager_->Ansagen(Ergebnis);
-    Letzter_Wurf_ = Verbinden({Wurfansage(Wurf_), Ergebnis});
+    Letzter_Wurf_ = Zugansage(Wurf_, Gewinn, Kredit, Gewinner);
+    Ansager_->Ansagen(Letzter_Wurf_);
     std::vector<std::pair<Feld, std::int32_t>> Gezahlt;
     for (Feld f : Gewinner) Gezahlt.emplace_back(f, Felder[Feldnummer(f)].Faktor * Einsatz_Feld[f]);
     Letzte_Gewinner_ = Gewinnerauskunft(Gezahlt);

@@ -23,8 +23,8 @@ namespace tarvel {
 
 class Stimme {
 public:
-    // The notifications become children of `Fenster`.
-    explicit Stimme(QWidget* Fenster);
+    // The notifications become children of `Statuszeile`, the board's status line.
+    explicit Stimme(QWidget* Statuszeile);
 
     // Lasts as long as the returned object; see Ansager::Moment.
     [[nodiscard]] Ansager::Moment Moment() { return Ansager::Moment(*Ansager_); }
@@ -32,6 +32,7 @@ public:
     // A chip on `Feld`, which now holds `Einsatz`; `Im_Fokus` when the field has the keyboard focus.
     void Jeton(const Felddaten& Feld, std::int16_t Einsatz, Jetonergebnis Ergebnis, bool Im_Fokus);
     void Tisch_geleert();
+    // The throw is said with the turn's result (Zug_abgerechnet), as one sentence.
     void Gewuerfelt(const Wurf& w);
     // The turn's win and the new credit; `Gewinner` won with the bets in `Einsatz_Feld`.
     void Zug_abgerechnet(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner,

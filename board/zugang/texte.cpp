@@ -7,9 +7,9 @@ namespace tarvel {
 namespace {
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr std::size_t Hoechstens_genannt = 3;  // winners named in a result; more are counted
-QString Name(Feld f) { return Utf8(Felder[Feldnummer(f)].Bedingung); }
-// The three dice of a throw: "2, 8, 3"
-QString Augen(const Wurf& w) { return QStringLiteral("%1, %2, %3").arg(w(1)).arg(w(2)).arg(w(3)); }
+QString Name(Feld f) { return Utf8(Felder[Feldnummer(f)].Kurzname); }
+// The three dice of a throw: "2 8 3" (a voice says the digits one by one, without the pauses of commas)
+QString Augen(const Wurf& w) { return QStringLiteral("%1 %2 %3").arg(w(1)).arg(w(2)).arg(w(3)); }
 // "a", "a und b", "a, b und c"
 QString Aufzaehlung(QStringList Teile) {
     const QString Letzter = Teile.takeLast();
@@ -25,38 +25,39 @@ QString Verlaufsname(int Reihe, int Wuerfel, bool Neuester) {
 
 QString Wuerfelname(int Wuerfel, const QString& Wert) {
     const QString Name = QStringLiteral("Würfel %1").arg(Wuerfel);
-    return Wert.isEmpty() ? Name : Name + QStringLiteral(": ") + Wert;
+    return Wert.isEmpty() ? Name : Name + QStringLiteral(" zeigt ") + Wert;
 }
 
 QString Haeufigkeitsname(const std::array<std::int16_t, 9>& Haeufigkeit) {
     QStringList Teile;
-    for (int Wert = 1; Wert <= 9; ++Wert) Teile << QStringLiteral("%1 %2-mal").arg(Wert).arg(Haeufigkeit[Wert - 1]);
-    return QStringLiteral("Häufigkeit: ") + Teile.join(QStringLiteral(", "));
+    for (int Wert = 1; Wert <= 9; ++Wert) Teile << QStringLiteral("%1 %2mal").arg(Wert).arg(Haeufigkeit[Wert - 1]);
+    return QStringLiteral("Häufigkeit, ") + Teile.join(QStringLiteral(", "));
 }
 
+QString Feldname(const Felddaten& Feld) { return Utf8(Feld.Kurzname); }
+
 QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz) {
-    return QStringLiteral("%1, zahlt %2 × Einsatz, gesetzt: %3").arg(Utf8(Feld.Bedingung)).arg(Feld.Faktor).arg(Einsatz);
+    return QStringLiteral("zahlt %1fach, gesetzt %2").arg(Feld.Faktor).arg(Einsatz);
 }
 
 QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz) {
-    return QStringLiteral("%1, gesetzt: %2").arg(Utf8(Feld.Bedingung)).arg(Einsatz);
+    return QStringLiteral("%1, gesetzt %2").arg(Feldname(Feld)).arg(Einsatz);
 }
 
-QString Wurfansage(const Wurf& w) { return QStringLiteral("Wurf: ") + Augen(w); }
-
-QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner) {
-    QString Wo;
+QString Zugansage(const Wurf& w, std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner) {
+    // "nichts" follows the throw without a pause: "2 8 3 nichts" is heard as one.
+    QString Was = QStringLiteral(" nichts");
     if (Gewinner.size() > Hoechstens_genannt) {
-        Wo = QStringLiteral(" auf %1 Feldern").arg(Gewinner.size());
+        Was = QStringLiteral(", %1 Felder gewinnen %2").arg(Gewinner.size()).arg(Gewinn);
     } else if (!Gewinner.empty()) {
         QStringList Namen;
         for (Feld f : Gewinner) Namen << Name(f);
-        Wo = QStringLiteral(" auf ") + Aufzaehlung(Namen);
+        Was = QStringLiteral(", %1 %2 %3").arg(Aufzaehlung(Namen), Gewinner.size() == 1 ? QStringLiteral("gewinnt") : QStringLiteral("gewinnen")).arg(Gewinn);
     }
-    return QStringLiteral("Gewinn: %1%2, Kredit: %3").arg(Gewinn).arg(Wo).arg(Kredit);
+    return QStringLiteral("%1%2, Kredit %3").arg(Augen(w), Was).arg(Kredit);
 }
 
-QString Spielansage(std::int32_t Kredit) { return QStringLiteral("Neues Spiel, Kredit: %1").arg(Kredit); }
+QString Spielansage(std::int32_t Kredit) { return QStringLiteral("Neues Spiel, Kredit %1").arg(Kredit); }
 
 QString Startansage(std::int32_t Kredit) { return QStringLiteral("Kredit %1. F1 sagt die Tasten").arg(Kredit); }
 

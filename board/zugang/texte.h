@@ -16,35 +16,36 @@
 
 namespace tarvel {
 
-// The names of the other controls stand in the board's layout table (brettlayout.h); field
-// buttons and the two command buttons are named by their captions.
+// The names of the other controls stand in the board's layout table (brettlayout.h); the two
+// command buttons are named by their captions, the field buttons by Feldname.
 
 // A history box's name: "Verlauf Zeile 7, Würfel 3", and in the row that holds the newest
 // throw (the highlighted one) "Verlauf Zeile 7, Würfel 3, neuester Wurf". The rows are places,
 // not turns: the history fills from the bottom, then scrolls.
 QString Verlaufsname(int Reihe, int Wuerfel, bool Neuester);
 
-// A die label's name with the value it shows: "Würfel 1: 7"; before the first throw "Würfel 1".
+// A die label's name with the value it shows: "Würfel 1 zeigt 7"; before the first throw "Würfel 1".
 QString Wuerfelname(int Wuerfel, const QString& Wert);
 
-// The frequency chart in words, value by value: "Häufigkeit: 1 3-mal, 2 0-mal, …, 9 1-mal".
+// The frequency chart in words, value by value: "Häufigkeit, 1 3mal, 2 0mal, …, 9 1mal".
 QString Haeufigkeitsname(const std::array<std::int16_t, 9>& Haeufigkeit);
 
-// A field button's description: what wins, what it pays and what lies on it now, e.g.
-// "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 30".
+// A field button's name, what wins on it: "Zweiersumme 17", "Ein Würfel 6", "Straße 4 5 6".
+QString Feldname(const Felddaten& Feld);
+
+// A field button's description: what it pays and what lies on it now, e.g.
+// "zahlt 10fach, gesetzt 30".
 QString Feldbeschreibung(const Felddaten& Feld, std::int16_t Einsatz);
 
-// What a screen reader says by itself (zugang/ansager.h):
-// a field's bet after a chip was placed, taken off or refused, the field named by what wins,
-// as two fields share the caption "= 15": "Summe zweier Würfel = 15, gesetzt: 20"
+// What a screen reader says by itself (zugang/ansager.h), in words a voice says as they stand:
+// no colon, bracket or symbol, each number once.
+// A field's bet after a chip was placed, taken off or refused: "Zweiersumme 15, gesetzt 20"
 QString Feldansage(const Felddaten& Feld, std::int16_t Einsatz);
-// the throw, said at the start of the turn's result: "Wurf: 2, 8, 3"
-QString Wurfansage(const Wurf& w);
-// the end of a turn, with the fields that won in the order they flashed: "Gewinn: 0, Kredit:
-// 49990", "Gewinn: 340 auf Summe zweier Würfel = 17 und 2er Pasch, Kredit: 50300"; more than
-// three winners are counted, not named ("Gewinn: 520 auf 4 Feldern, Kredit: 50480")
-QString Ergebnisansage(std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner);
-// a new game: "Neues Spiel, Kredit: 50000"
+// a turn, from the throw to the credit, with the fields that won in the order they flashed:
+// "2 8 3 nichts, Kredit 49990", "9 9 8, Zweiersumme 17 und 9er Pasch gewinnen 400, Kredit
+// 50370"; more than three winners are counted, not named ("4 Felder gewinnen 520, ...")
+QString Zugansage(const Wurf& w, std::int32_t Gewinn, std::int32_t Kredit, std::span<const Feld> Gewinner);
+// a new game: "Neues Spiel, Kredit 50000"
 QString Spielansage(std::int32_t Kredit);
 // the program's first game, once its window is active: "Kredit 50000. F1 sagt die Tasten"
 QString Startansage(std::int32_t Kredit);
@@ -79,18 +80,18 @@ inline constexpr Fragetaste Fragetasten[] = {
 QString Kontoauskunft(std::int32_t Kredit, std::int32_t Einsatz);
 // L, V and G before the game's first throw: "Noch kein Wurf in diesem Spiel"
 QString Kein_Wurf();
-// E: "Einsätze 10 auf Summe zweier Würfel = 3 und 20 auf 2er Pasch, zusammen 30"; "Keine Einsätze"
+// E: "Einsätze 10 auf Zweiersumme 3 und 20 auf 2er Pasch, zusammen 30"; "Keine Einsätze"
 QString Einsatzauskunft(const Je_Feld<std::int16_t>& Einsatz_Feld);
-// V, the newest first: "Würfe, der neueste zuerst. 9, 9, 8. 2, 8, 3"
+// V, the newest first: "Würfe, der neueste zuerst. 9 9 8. 2 8 3"
 QString Verlaufsauskunft(std::span<const Wurf> Neueste_zuerst);
 // G, each winning field with what it paid: "Gewonnen hat 2er Pasch mit 240"; "Gewonnen haben
-// Summe zweier Würfel = 17 mit 100 und 2er Pasch mit 240"; "Kein Feld hat gewonnen"
+// Zweiersumme 17 mit 100 und 2er Pasch mit 240"; "Kein Feld hat gewonnen"
 QString Gewinnerauskunft(std::span<const std::pair<Feld, std::int32_t>> Gewinner);
 // F1: "Tasten. K Kredit und Einsatz. L letzter Wurf. … Alt W würfeln"
 QString Tastenauskunft();
 
-// Messages of one moment as one, each but the last ending as a sentence ("Gewinn: 20, Kredit: 1000010. Sie
-// haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000").
+// Messages of one moment as one, each but the last ending as a sentence ("4 5 6, Straße 4 5 6
+// gewinnt 1000, Kredit 1000990. Sie haben die Bank gesprengt!!! Neues Spiel, Kredit 50000").
 QString Verbinden(const QStringList& Meldungen);
 
 }  // namespace tarvel

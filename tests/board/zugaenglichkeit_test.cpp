@@ -5,12 +5,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QExposeEvent>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "board/zugang/ansager.h"
 #include "board/zugang/stimme.h"
@@ -129,7 +131,7 @@ private slots:
         const std::pair<const char*, const char*> Namen[] = {
             {"txt_Einsatz", "Einsatz"},   {"txt_Gewinn", "Gewinn"},     {"txt_Kredit", "Kredit"},
             {"txt_Spiel_Nr", "Spielnummer"}, {"lbl_w1", "Würfel 1"},    {"lbl_w2", "Würfel 2"},
-            {"lbl_w3", "Würfel 3"},       {"lbl_scala", "Häufigkeit"},  {"cmd_Gag", "Spaßknopf"},
+            {"lbl_w3", "Würfel 3"},       {"lbl_scala", "Häufigkeit"},  {"cmd_Gag", "Spaß"},
             {"cmd_Würfeln", "Würfeln"},   {"cmd_loesch", "Einsätze löschen"},
             {"Txt_Wurf_1(1)", "Verlauf Zeile 1, Würfel 1"}, {"Txt_Wurf_7(3)", "Verlauf Zeile 7, Würfel 3"},
             {"lbl_oben", "Machen Sie Ihr Spiel!"},
@@ -166,17 +168,22 @@ private slots:
         QCOMPARE(Namen.size(), 21);
     }
 
-    void feldknoepfeHeissenWieIhreBeschriftung() {
-        for (const Felddaten& d : Felder) {
-            Farbknopf* k = Brett().Feldknopf(d.feld);
-            QCOMPARE(Text(k, QAccessible::Name), k->text());
-            QVERIFY2(Text(k, QAccessible::Description).endsWith(QStringLiteral("× Einsatz, gesetzt: 0")),
-                     qPrintable(Text(k, QAccessible::Description)));
+    // A field is named by what wins on it, each name its own ("= 15" stands on two buttons), and
+    // described by what it pays and holds; the joke button says its name alone, not its "haha".
+    void feldknoepfeHeissenNachIhrerBedingung() {
+        QSet<QString> Namen;
+        for (const Felddaten& d : Felder) Namen << Text(Brett().Feldknopf(d.feld), QAccessible::Name);
+        QCOMPARE(Namen.size(), Feld_Anzahl);
+        for (const auto& [f, Name, Beschreibung] :
+             {std::tuple{Feld{Feldgruppe::G2W_5, 2}, "Zweiersumme 15", "zahlt 5fach, gesetzt 0"},
+              std::tuple{Feld{Feldgruppe::G3W, 2}, "Dreiersumme 15", "zahlt 15fach, gesetzt 0"},
+              std::tuple{Feld{Feldgruppe::MQ_1, 6}, "Ein Würfel 6", "zahlt 3fach, gesetzt 0"},
+              std::tuple{Feld{Feldgruppe::Seq, 4}, "Straße 4 5 6", "zahlt 100fach, gesetzt 0"},
+              std::tuple{Feld{Feldgruppe::Tinn, 1}, "Tinn 1 1 2", "zahlt 200fach, gesetzt 0"}}) {
+            QCOMPARE(Text(Brett().Feldknopf(f), QAccessible::Name), Name);
+            QCOMPARE(Text(Brett().Feldknopf(f), QAccessible::Description), Beschreibung);
         }
-        QCOMPARE(Text(Brett().Feldknopf({Feldgruppe::MQ_2, 6}), QAccessible::Description),
-                 QStringLiteral("6er Pasch, zahlt 30 × Einsatz, gesetzt: 0"));
-        QCOMPARE(Text(Brett().Feldknopf({Feldgruppe::Tinn, 1}), QAccessible::Description),
-                 QStringLiteral("112er Tinn, zahlt 200 × Einsatz, gesetzt: 0"));
+        QCOMPARE(Text(B->Element("cmd_Gag"), QAccessible::Description), "");
     }
 
     // A field without the focus keeps its description current but sends the change only when
@@ -186,7 +193,7 @@ private slots:
         Aktivieren();
         Brett().Feldknopf({Feldgruppe::G2W_10, 2})->setFocus();
         Ereignisse.clear();
-        const QString Anfang = QStringLiteral("Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: ");
+        const QString Anfang = QStringLiteral("zahlt 10fach, gesetzt ");
         for (int n = 0; n < 3; ++n) Brett().Spiel().Jeton_setzen(Drei);
         Brett().Spiel().Jeton_entfernen(Drei, Maustaste::Rechts);
         QCOMPARE(Text(k, QAccessible::Description), Anfang + "20");
@@ -249,10 +256,10 @@ private slots:
     // throw in the history.
     void wuerfelHaeufigkeitUndNeuesterWurf() {
         Wuerfeln(Wurf{{2, 8, 3}});
-        QCOMPARE(Text(B->Element("lbl_w1"), QAccessible::Name), "Würfel 1: 2");
-        QCOMPARE(Text(B->Element("lbl_w3"), QAccessible::Name), "Würfel 3: 3");
+        QCOMPARE(Text(B->Element("lbl_w1"), QAccessible::Name), "Würfel 1 zeigt 2");
+        QCOMPARE(Text(B->Element("lbl_w3"), QAccessible::Name), "Würfel 3 zeigt 3");
         QCOMPARE(Text(B->Element("lbl_scala"), QAccessible::Name),
-                 "Häufigkeit: 1 0-mal, 2 1-mal, 3 1-mal, 4 0-mal, 5 0-mal, 6 0-mal, 7 0-mal, 8 1-mal, 9 0-mal");
+                 "Häufigkeit, 1 0mal, 2 1mal, 3 1mal, 4 0mal, 5 0mal, 6 0mal, 7 0mal, 8 1mal, 9 0mal");
         auto Neueste = [this] {
             QStringList Reihen;
             for (int r = 1; r <= 7; ++r)
@@ -276,19 +283,40 @@ private slots:
     void ergebnisNenntDieGewinner_data() {
         QTest::addColumn<QList<int>>("Felder");  // numbers in the field table, in flashing order
         QTest::addColumn<QString>("Gesagt");
-        QTest::newRow("none") << QList<int>{} << "Gewinn: 340, Kredit: 50300";
-        QTest::newRow("one") << QList<int>{13} << "Gewinn: 340 auf 6er Pasch, Kredit: 50300";
-        QTest::newRow("two") << QList<int>{1, 14} << "Gewinn: 340 auf Summe zweier Würfel = 17 und 7er Pasch, Kredit: 50300";
+        QTest::newRow("none") << QList<int>{} << "6 6 8 nichts, Kredit 50300";
+        QTest::newRow("one") << QList<int>{13} << "6 6 8, 6er Pasch gewinnt 340, Kredit 50300";
+        QTest::newRow("two") << QList<int>{1, 14} << "6 6 8, Zweiersumme 17 und 7er Pasch gewinnen 340, Kredit 50300";
         QTest::newRow("three") << QList<int>{1, 4, 13}
-                               << "Gewinn: 340 auf Summe zweier Würfel = 17, Ein Würfel = 6 und 6er Pasch, Kredit: 50300";
-        QTest::newRow("four") << QList<int>{1, 4, 13, 21} << "Gewinn: 340 auf 4 Feldern, Kredit: 50300";
+                               << "6 6 8, Zweiersumme 17, Ein Würfel 6 und 6er Pasch gewinnen 340, Kredit 50300";
+        QTest::newRow("four") << QList<int>{1, 4, 13, 21} << "6 6 8, 4 Felder gewinnen 340, Kredit 50300";
     }
     void ergebnisNenntDieGewinner() {
         QFETCH(QList<int>, Felder);
         QFETCH(QString, Gesagt);
         std::vector<Feld> Gewinner;
         for (int k : Felder) Gewinner.push_back(tarvel::Felder[k].feld);
-        QCOMPARE(Ergebnisansage(340, 50300, Gewinner), Gesagt);
+        QCOMPARE(Zugansage(Wurf{{6, 6, 8}}, 340, 50300, Gewinner), Gesagt);
+    }
+
+    // A voice reads a colon, a bracket or a sign aloud ("Doppelpunkt"): the words made for the ear
+    // hold letters, digits and a sentence's own marks only.
+    void gesprocheneTexteOhneZeichen() {
+        QStringList Texte{Spielansage(50000), Startansage(50000), Loeschansage(), Kein_Wurf(), Tastenauskunft(),
+                          Kontoauskunft(50000, 30), Wuerfelname(1, "7"), Haeufigkeitsname({}), Verlaufsname(7, 3, true),
+                          Verlaufsauskunft(std::vector<Wurf>{Wurf{{1, 1, 2}}, Wurf{{9, 9, 8}}})};
+        for (std::string_view m : {Meldung::Einsatz_zu_hoch, Meldung::Alles_verspielt, Meldung::Bank_gesprengt})
+            Texte << Meldungsansage(m, 30, 0);
+        Je_Feld<std::int16_t> Alle{};
+        std::vector<std::pair<Feld, std::int32_t>> Gezahlt;
+        for (const Felddaten& d : Felder) {
+            Texte << Feldname(d) << Feldbeschreibung(d, 90) << Feldansage(d, 90)
+                  << Zugansage(Wurf{{4, 5, 6}}, 1000, 51000, std::vector<Feld>{d.feld});
+            Alle[d.feld] = 10;
+            Gezahlt.emplace_back(d.feld, 10 * d.Faktor);
+        }
+        Texte << Einsatzauskunft(Alle) << Gewinnerauskunft(Gezahlt);
+        static const QRegularExpression Zeichen(QStringLiteral("[^\\p{L}\\p{N} ,.!]"));
+        for (const QString& t : Texte) QVERIFY2(!t.contains(Zeichen), qPrintable(t));
     }
 
     // Every change the player must know, spoken once, in order; nothing else spoken.
@@ -306,12 +334,12 @@ private slots:
         auto Kredit = [](std::int32_t k) {
             return Schritt([k](ZugaenglichkeitTest& t) { t.Brett().Spiel().Werte_fuer_Test().Kredit = k; });
         };
-        const QString Drei_gesetzt = QStringLiteral("Summe zweier Würfel = 3, gesetzt: %1");
+        const QString Drei_gesetzt = QStringLiteral("Zweiersumme 3, gesetzt %1");
 
         QTest::newRow("chip by mouse") << Nichts() << Jetons(Drei, 1) << QStringList{Drei_gesetzt.arg(10)};
         // The two fields captioned "= 15" are told apart by what wins.
         QTest::newRow("chip on the other = 15") << Nichts() << Jetons({Feldgruppe::G3W, 2}, 1)
-                                                << QStringList{"Summe dreier Würfel = 15, gesetzt: 10"};
+                                                << QStringList{"Dreiersumme 15, gesetzt 10"};
         QTest::newRow("chip by Space") << Nichts() << Taste(Drei, Qt::Key_Space) << QStringList{Drei_gesetzt.arg(10)};
         QTest::newRow("chip by Return") << Nichts() << Taste(Drei, Qt::Key_Return) << QStringList{Drei_gesetzt.arg(10)};
         QTest::newRow("chip off by right button")
@@ -324,12 +352,12 @@ private slots:
             << Jetons(Drei, 2) << Schritt([](ZugaenglichkeitTest& t) { t.B->Element<QPushButton>("cmd_loesch")->click(); })
             << QStringList{"Einsätze gelöscht"};
         QTest::newRow("turn") << Jetons(Zwei, 1) << Wurf_(Wurf{{2, 8, 3}})
-                              << QStringList{"Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020"};
+                              << QStringList{"2 8 3, Ein Würfel 2 gewinnt 30, Kredit 50020"};
         QTest::newRow("turn without a win") << Jetons(Drei, 1) << Wurf_(Wurf{{2, 8, 3}})
-                                            << QStringList{"Wurf: 2, 8, 3. Gewinn: 0, Kredit: 49990"};
+                                            << QStringList{"2 8 3 nichts, Kredit 49990"};
         QTest::newRow("the same throw again")
             << Und(Jetons(Zwei, 1), Wurf_(Wurf{{2, 8, 3}})) << Wurf_(Wurf{{2, 8, 3}})
-            << QStringList{"Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50040"};
+            << QStringList{"2 8 3, Ein Würfel 2 gewinnt 30, Kredit 50040"};
         // A refused turn says what is staked and what is left; where that buys no chip, and
         // when the game is lost, how a new game begins.
         QTest::newRow("turn refused") << Und(Jetons(Drei, 3), Kredit(20)) << Wurf_(Wurf{{9, 9, 8}})
@@ -340,18 +368,18 @@ private slots:
             << Und(Und(Jetons(Drei, 3), Kredit(20)), Wurf_(Wurf{{9, 9, 8}})) << Wurf_(Wurf{{9, 9, 8}})
             << QStringList{"Einsatz zu hoch. Kredit 20, Einsatz 30"};
         QTest::newRow("game lost") << Und(Kredit(10), Jetons(Drei, 1)) << Wurf_(Wurf{{9, 9, 8}})
-                                   << QStringList{"Wurf: 9, 9, 8. Gewinn: 0, Kredit: 0. Sie haben alles verspielt! "
+                                   << QStringList{"9 9 8 nichts, Kredit 0. Sie haben alles verspielt! "
                                                   "Neues Spiel mit Alt D, dann N"};
         // The messages of one moment, in one notification: set one after another, only the last
         // would be heard.
         QTest::newRow("bank broken")
             << Und(Kredit(1000000), Jetons({Feldgruppe::G3W, 3}, 1)) << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Wurf: 9, 9, 8. Gewinn: 20 auf Summe dreier Würfel > 15, Kredit: 1000010. "
-                           "Sie haben die Bank gesprengt!!! Neues Spiel, Kredit: 50000"};
+            << QStringList{"9 9 8, Dreiersumme über 15 gewinnt 20, Kredit 1000010. "
+                           "Sie haben die Bank gesprengt!!! Neues Spiel, Kredit 50000"};
         QTest::newRow("new game from the menu")
             << Und(Jetons(Drei, 1), Wurf_(Wurf{{9, 9, 8}}))
             << Schritt([](ZugaenglichkeitTest& t) { t.Brett().findChild<QAction*>("mnu_neu")->trigger(); })
-            << QStringList{"Neues Spiel, Kredit: 50000"};
+            << QStringList{"Neues Spiel, Kredit 50000"};
         // Asked for while the dice roll, it comes after the turn; the chip clicked meanwhile is
         // ignored by the rules and goes unsaid.
         QTest::newRow("new game asked for during a turn")
@@ -362,12 +390,12 @@ private slots:
                    });
                    t.Wuerfeln(Wurf{{9, 9, 8}});
                })
-            << QStringList{"Wurf: 9, 9, 8. Gewinn: 0, Kredit: 49990. Neues Spiel, Kredit: 50000"};
+            << QStringList{"9 9 8 nichts, Kredit 49990. Neues Spiel, Kredit 50000"};
         // The prompt that replaces a message is news; the prompt after an ordinary turn is not.
         QTest::newRow("prompt after a message")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Und(Wurf_(Wurf{{9, 9, 8}}), Kredit(100)))
             << Wurf_(Wurf{{9, 9, 8}})
-            << QStringList{"Wurf: 9, 9, 8. Machen Sie Ihr Spiel! Gewinn: 0, Kredit: 90"};
+            << QStringList{"Machen Sie Ihr Spiel! 9 9 8 nichts, Kredit 90"};
         QTest::newRow("uncovered after a message")
             << Und(Und(Jetons(Drei, 1), Kredit(0)), Wurf_(Wurf{{9, 9, 8}})) << Schritt([](ZugaenglichkeitTest& t) {
                    for (int n = 0; n < 2; ++n) {
@@ -400,8 +428,7 @@ private slots:
         for (int k = 0; k < Feld_Anzahl && Beschreibung_wird_gesprochen(); ++k) {
             QWidget* Knopf = Brett().Feldknopf(Felder[k].feld);
             if (!Knopf->hasFocus() || Knopf->accessibleDescription() == Beschreibungen[k]) continue;
-            const QString Chip = QString::fromUtf8(Felder[k].Bedingung.data(), qsizetype(Felder[k].Bedingung.size())) +
-                                 QStringLiteral(", gesetzt: ");
+            const QString Chip = Feldname(Felder[k]) + QStringLiteral(", gesetzt ");
             if (Gesagt.removeIf([&Chip](const QString& t) { return t.startsWith(Chip); }) == 0) continue;
             // Once with the focus on it. (A field that the click gave the focus first sends the
             // description it got while it had none, before its focus: a screen reader drops that.)
@@ -434,23 +461,23 @@ private slots:
         QTest::newRow("K") << Jetons(Drei, 2) << QKeyCombination(Qt::Key_K) << Feld_3 << "Kredit 50000, Einsatz 20";
         QTest::newRow("L before a throw") << Nichts() << QKeyCombination(Qt::Key_L) << Kredit << Kein;
         QTest::newRow("L") << Und(Jetons(Zwei, 1), Wuerfe({Wurf{{2, 8, 3}}})) << QKeyCombination(Qt::Key_L) << Kredit
-                           << "Wurf: 2, 8, 3. Gewinn: 30 auf Ein Würfel = 2, Kredit: 50020";
+                           << "2 8 3, Ein Würfel 2 gewinnt 30, Kredit 50020";
         QTest::newRow("E, no bet") << Nichts() << QKeyCombination(Qt::Key_E) << Feld_3 << "Keine Einsätze";
         QTest::newRow("E") << Und(Jetons(Zwei, 1), Jetons(Drei, 2)) << QKeyCombination(Qt::Key_E) << Kredit
-                           << "Einsätze 20 auf Summe zweier Würfel = 3 und 10 auf Ein Würfel = 2, zusammen 30";
+                           << "Einsätze 20 auf Zweiersumme 3 und 10 auf Ein Würfel 2, zusammen 30";
         QTest::newRow("V") << Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}, Wurf{{9, 9, 8}}})) << QKeyCombination(Qt::Key_V)
-                           << Feld_3 << "Würfe, der neueste zuerst. 9, 9, 8. 2, 8, 3";
+                           << Feld_3 << "Würfe, der neueste zuerst. 9 9 8. 2 8 3";
         QTest::newRow("V, the history full")
             << Und(Jetons(Drei, 1), Wuerfe({Wurf{{1, 1, 2}}, Wurf{{2, 3, 3}}, Wurf{{5, 4, 4}}, Wurf{{6, 5, 6}}, Wurf{{7, 8, 7}},
                                             Wurf{{9, 9, 8}}, Wurf{{1, 3, 2}}, Wurf{{2, 4, 3}}}))
             << QKeyCombination(Qt::Key_V) << Kredit
-            << "Würfe, der neueste zuerst. 2, 4, 3. 1, 3, 2. 9, 9, 8. 7, 8, 7. 6, 5, 6. 5, 4, 4. 2, 3, 3";
+            << "Würfe, der neueste zuerst. 2 4 3. 1 3 2. 9 9 8. 7 8 7. 6 5 6. 5 4 4. 2 3 3";
         QTest::newRow("V after a new game")
             << Und(Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}})),
                    Schritt([](ZugaenglichkeitTest& t) { t.Brett().findChild<QAction*>("mnu_neu")->trigger(); }))
             << QKeyCombination(Qt::Key_V) << Feld_3 << Kein;
         QTest::newRow("G") << Und(Und(Jetons(Zwei, 2), Jetons({Feldgruppe::MQ_1, 8}, 1)), Wuerfe({Wurf{{2, 8, 3}}}))
-                           << QKeyCombination(Qt::Key_G) << Kredit << "Gewonnen haben Ein Würfel = 2 mit 60 und Ein Würfel = 8 mit 30";
+                           << QKeyCombination(Qt::Key_G) << Kredit << "Gewonnen haben Ein Würfel 2 mit 60 und Ein Würfel 8 mit 30";
         QTest::newRow("G, no win") << Und(Jetons(Drei, 1), Wuerfe({Wurf{{2, 8, 3}}})) << QKeyCombination(Qt::Key_G) << Feld_3
                                    << "Kein Feld hat gewonnen";
         QTest::newRow("G before a throw") << Nichts() << QKeyCombination(Qt::Key_G) << Feld_3 << Kein;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game as a screen reader sees it (run with Debian's python3, under scripts/with-xserver.sh
-and scripts/with-a11y-bus.sh): the accessible tree holds the 35 field buttons by their
-captions, placing a chip through the button's action changes that field's description, and
+and scripts/with-a11y-bus.sh): the accessible tree holds the 35 field buttons by what wins on
+them, placing a chip through the button's action changes that field's description, and
 the Delete key on the focused field takes it off again. The status line is a status bar that
 says its message, the credit box gives its text as one attribute run, "Würfeln" names its key,
 and that key, Alt+W, plays a turn, after which the dice name their values."""
@@ -14,10 +14,11 @@ import pyatspi
 
 from zugangsbaum import alle, beenden, fail, warten
 
-# The captions of the 35 fields; "= 15" stands on two of them.
-FELDER = ["= 3", "= 17", "= 5", "= 15", "6", "7", "2", "1", "5", "9", "8", "3", "4",
-          "66", "77", "22", "11", "55", "99", "88", "33", "44", "< 15", "= 15", "> 15",
-          "123", "234", "345", "456", "567", "678", "789", "112", "224", "336"]
+# The names of the 35 fields, what wins on each.
+FELDER = ["Zweiersumme 3", "Zweiersumme 17", "Zweiersumme 5", "Zweiersumme 15"] + \
+         [f"Ein Würfel {z}" for z in "672159834"] + [f"{z}er Pasch" for z in "672159834"] + \
+         ["Dreiersumme unter 15", "Dreiersumme 15", "Dreiersumme über 15"] + \
+         [f"Straße {a} {a + 1} {a + 2}" for a in range(1, 8)] + ["Tinn 1 1 2", "Tinn 2 2 4", "Tinn 3 3 6"]
 
 
 def main():
@@ -49,16 +50,16 @@ def main():
             fail(f"{len(zeile)} status bars")
         warten("the status bar does not say the prompt", lambda: zeile[0].name == "Machen Sie Ihr Spiel!", 10)
 
-        drei = next(n for n in gefunden if n.name == "= 3")
+        drei = next(n for n in gefunden if n.name == "Zweiersumme 3")
         vorher = drei.description
-        if not vorher.endswith("gesetzt: 0"):
+        if not vorher.endswith("gesetzt 0"):
             fail(f"field \"= 3\" starts with the description {vorher!r}")
         aktion = drei.queryAction()
         namen_der_aktionen = [aktion.getName(i) for i in range(aktion.nActions)]
         if "Press" not in namen_der_aktionen:
             fail(f"field \"= 3\" offers the actions {namen_der_aktionen}, no Press")
         aktion.doAction(namen_der_aktionen.index("Press"))
-        beschreibung = "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: %d"
+        beschreibung = "zahlt 10fach, gesetzt %d"
         warten("the description of \"= 3\" did not follow the chip", lambda: drei.description == beschreibung % 10, 10)
 
         # The keyboard alone takes the chip off again: Delete on the focused field.
@@ -93,7 +94,7 @@ def main():
         subprocess.run(["xdotool", "key", "alt+w"], check=True)
         warten("Alt+W did not play a turn", lambda: nummer.queryText().getText(0, -1) == "1", 10)
         wuerfel = [n.name for n in alle(brett) if n.name.startswith("Würfel ")]
-        if len(wuerfel) != 3 or not all(re.fullmatch(r"Würfel [123]: [1-9]", n) for n in wuerfel):
+        if len(wuerfel) != 3 or not all(re.fullmatch(r"Würfel [123] zeigt [1-9]", n) for n in wuerfel):
             fail(f"the dice are named {wuerfel}")
     finally:
         beenden(spiel)

@@ -12,6 +12,7 @@ them. A turn's events are all that arrive from the press of "Würfeln" until the
 its result and the bus has then stayed quiet for a while, however late they come. A failure lists
 the events of the turn."""
 import collections
+import re
 import subprocess
 import sys
 import time
@@ -22,6 +23,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
+from vorgelesen import ZUG  # noqa: E402
 from zugangsbaum import alle, beenden, fail, warten  # noqa: E402
 
 GRENZE = 12
@@ -79,7 +81,7 @@ def main():
         brett = warten("no window \"Tarvel\" in the accessible tree", fenster, 60)
         knoten = list(alle(brett))
         nummer = next(n for n in knoten if n.name == "Spielnummer")
-        drei = next(n for n in knoten if n.name == "= 3" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        drei = next(n for n in knoten if n.name == "Zweiersumme 3" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         wuerfeln = next(n for n in knoten if n.name == "Würfeln" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
 
         def druecken(knopf):
@@ -99,7 +101,7 @@ def main():
                lambda: drei.getState().contains(pyatspi.STATE_FOCUSED), 10)
         # A chip on "= 3": some turns win, and winning fields flash.
         druecken(drei)
-        warten("the chip did not land", lambda: drei.description.endswith("gesetzt: 10"), 10)
+        warten("the chip did not land", lambda: drei.description.endswith("gesetzt 10"), 10)
         zaehler.still("after the chip")
 
         zahlen = collections.OrderedDict()
@@ -110,7 +112,7 @@ def main():
             # Its result is announced last; a turn that never announces it is listed below.
             frist = time.monotonic() + 20
             warten(f"turn {zug}: no end to the wait for its result",
-                   lambda: any("Kredit:" in e for e in zaehler.ereignisse) or time.monotonic() > frist, 30)
+                   lambda: any(re.search(ZUG, e) for e in zaehler.ereignisse) or time.monotonic() > frist, 30)
             zaehler.still(f"turn {zug}")
             ereignisse = list(zaehler.ereignisse)
             zahlen[zug] = len(ereignisse)
@@ -118,7 +120,7 @@ def main():
                 fail(f"turn {zug} sent {len(ereignisse)} events, more than {GRENZE}:\n  " +
                      "\n  ".join(ereignisse))
             gesagt = " | ".join(ereignisse)
-            if "Wurf:" not in gesagt or "Kredit:" not in gesagt:
+            if not re.search(ZUG, gesagt):
                 fail(f"turn {zug} did not announce its throw and its result:\n  " + "\n  ".join(ereignisse))
         print("events per turn: " + ", ".join(f"{z}: {n}" for z, n in zahlen.items()))
     finally:

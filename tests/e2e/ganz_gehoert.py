@@ -13,7 +13,7 @@ import re
 import sys
 import time
 
-from vorgelesen import ERGEBNIS, FELD, Fehlschlag, Mitschrift, Spieler, WURF, feld
+from vorgelesen import FELD, Fehlschlag, Mitschrift, Spieler, ZUG
 
 ZUEGE = 10
 
@@ -47,25 +47,25 @@ def main():
     try:
         m.erwarten("the window appears", r"\bTarvel\b", FELD, sekunden=60)
         s.tasten("space")  # a chip on the first field, so that turns can win
-        m.erwarten("a chip", r"gesetzt: 10")
+        m.erwarten("a chip", r"gesetzt 10")
         for nummer in range(1, ZUEGE + 1):
             s.tasten("Tab")  # onto a field: the turn will move the focus away from it
             m.erwarten(f"turn {nummer}: Tab", FELD, sekunden=30)
             s.mit_alt("w")
-            m.erwarten(f"turn {nummer}", WURF, ERGEBNIS, sekunden=60)
+            m.erwarten(f"turn {nummer}", ZUG, sekunden=60)
             # Heard to its end, as a player waits before the next key.
             ende = time.monotonic() + 30
             while True:
-                turn = [g for g in zeiten(pfad) if re.search(WURF + "|" + ERGEBNIS, g[0])]
+                turn = [g for g in zeiten(pfad) if re.search(ZUG, g[0])]
                 if turn and turn[-1][2] is not None:
                     break
                 if time.monotonic() > ende:
                     break
                 time.sleep(0.1)
         gesagt = zeiten(pfad)
-        zug = [g for g in gesagt if re.search(WURF + "|" + ERGEBNIS, g[0])]
+        zug = [g for g in gesagt if re.search(ZUG, g[0])]
         geschnitten = [g for g in zug if g[2] is None]
-        if len([g for g in zug if re.search(ERGEBNIS, g[0])]) < ZUEGE:
+        if len(zug) < ZUEGE:
             raise Fehlschlag(f"fewer than {ZUEGE} results were spoken:\n{bericht(gesagt)}")
         if geschnitten:
             raise Fehlschlag(f"{len(geschnitten)} of {len(zug)} utterances of the turns were cut off:\n"

@@ -14,6 +14,7 @@ Orca adds (role names such as "push button" or "button", punctuation, key names)
 version of Orca to the next. A failure shows what was spoken."""
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -136,23 +137,24 @@ class Spieler:
 
 
 def feld(name, beschreibung):
-    """What Orca says when a field gets the focus: its caption, then its description."""
-    return [rf"(?<![\w=<>] ){re.escape(name)}\b", woertlich(beschreibung)]
+    """What Orca says when a field gets the focus: its name, then its description."""
+    return [rf"\b{re.escape(name)}\b", woertlich(beschreibung)]
 
 
 # The game's words.
 FENSTER = r"\bTarvel\b"
-FELD = r"× Einsatz, gesetzt: \d+"  # a field's description, with what it pays: any field
+FELD = r"zahlt \d+fach, gesetzt \d+"  # a field's description, with what it pays: any field
 WUERFELN = r"\bWürfeln\b"
-WURF = r"Wurf: [1-9], [1-9], [1-9]"
-ERGEBNIS = r"Gewinn: (\d+)(?: auf [^\n]*?)?, Kredit: (\d+)"
-NEUES_SPIEL = woertlich("Neues Spiel, Kredit: 50000")
+# A turn, from the throw to the credit, in one sentence: "2 8 3 nichts, Kredit 49990", "2 8 3,
+# Ein Würfel 2 gewinnt 30, Kredit 50020". Groups: the three dice, the win (none without), the credit.
+ZUG = r"(?<!\d)([1-9]) ([1-9]) ([1-9])(?: nichts|, [^\n]*? gewinn(?:t|en) (\d+)), Kredit (\d+)"
+NEUES_SPIEL = woertlich("Neues Spiel, Kredit 50000")
 
 
 def gesetzt(bedingung, wert):
-    """A field's bet as Orca says it, after a chip: the announcement ("Summe zweier Würfel = 17,
-    gesetzt: 10") or, on Qt 6.8, the focused field's new description (with what it pays)."""
-    return woertlich(bedingung) + r",[^\n]*?gesetzt: " + zahl(wert)
+    """A field's bet as Orca says it, after a chip: the announcement ("Zweiersumme 17, gesetzt
+    10") or, on Qt 6.8, the focused field's new description ("zahlt 10fach, gesetzt 10")."""
+    return rf"(?:{woertlich(bedingung)}|zahlt \d+fach), gesetzt " + zahl(wert)
 
 
 def zahl(wert):
@@ -166,10 +168,12 @@ class Konto:
     def __init__(self, m, kredit):
         self.m = m
         self.kredit = kredit
+        self.woerter = []  # of each turn, from the throw to the credit
 
     def zug(self, was, einsatz):
-        _, ergebnis = self.m.erwarten(was, WURF, ERGEBNIS)
-        gewinn, neu = int(ergebnis[1]), int(ergebnis[2])
+        zug, = self.m.erwarten(was, ZUG)
+        gewinn, neu = int(zug[4] or 0), int(zug[5])
+        self.woerter.append(len(zug[0].split()))
         if neu != self.kredit - einsatz + gewinn:
             raise Fehlschlag(f"{was}: Orca said Kredit {neu} after Kredit {self.kredit}, "
                              f"stake {einsatz} and Gewinn {gewinn}")
@@ -181,19 +185,19 @@ def spielen(programm, m):
     try:
         # The window appears with the first field focused.
         m.erwarten("the window appears", FENSTER,
-                   *feld("= 3", "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 0"),
+                   *feld("Zweiersumme 3", "zahlt 10fach, gesetzt 0"),
                    woertlich("Kredit 50000. F1 sagt die Tasten"))
 
         # Tab onto the next field: its name, what it pays and what lies on it.
         s.tasten("Tab")
-        m.erwarten("Tab onto a field", *feld("= 17", "Summe zweier Würfel = 17, zahlt 10 × Einsatz, gesetzt: 0"))
+        m.erwarten("Tab onto a field", *feld("Zweiersumme 17", "zahlt 10fach, gesetzt 0"))
 
         # A chip placed and taken off on the focused field: its new bet, each time once.
-        siebzehn = "Summe zweier Würfel = 17"
+        siebzehn = "Zweiersumme 17"
         for taste, wert in (("space", 10), ("Delete", 0), ("space", 10)):
             s.tasten(taste)
             m.erwarten(f"{taste} on a field", gesetzt(siebzehn, wert))
-            s.einmal(f"{taste} on a field", r"gesetzt: " + zahl(wert))
+            s.einmal(f"{taste} on a field", r"gesetzt " + zahl(wert))
 
         # The amount boxes on Tab, their values whole (the stake is the one chip). What a box
         # says ends where the next control's name begins.
@@ -228,10 +232,10 @@ def spielen(programm, m):
         # The keyboard turn of a player who adds a chip: Tab from the joke button onto the first
         # field, Space.
         s.tasten("Tab")
-        m.erwarten("Tab after a turn", *feld("= 3", "Summe zweier Würfel = 3, zahlt 10 × Einsatz, gesetzt: 0"))
+        m.erwarten("Tab after a turn", *feld("Zweiersumme 3", "zahlt 10fach, gesetzt 0"))
         s.tasten("space")
-        m.erwarten("Space after a turn", gesetzt("Summe zweier Würfel = 3", 10))
-        s.einmal("Space after a turn", r"gesetzt: " + zahl(10))
+        m.erwarten("Space after a turn", gesetzt("Zweiersumme 3", 10))
+        s.einmal("Space after a turn", r"gesetzt " + zahl(10))
 
         # With the history full, every turn rewrites all of it. The focus moves between turns,
         # as a player's does, and Orca hears every throw and every result all the same.
@@ -241,14 +245,19 @@ def spielen(programm, m):
                 s.tasten(taste)
             s.mit_alt("w")
             konto.zug(f"turn {nummer} with the history full, by {taste + ', ' if taste else ''}Alt+W", 20)
+        # A turn is short to hear: its sentence, from the throw to the credit.
+        woerter = statistics.median(konto.woerter)
+        print(f"words from the throw to the credit: median {woerter:g}, at most {max(konto.woerter)}")
+        if woerter > 9:
+            raise Fehlschlag(f"a turn takes a median {woerter:g} words from the throw to the credit: {konto.woerter}")
 
         # The keys that answer, from wherever the last turn left the focus, each once: the credit
         # and the stake, the last turn again, the bets, the history, the winners, the key list;
         # then Ctrl+Delete clears the table.
-        wurf = r"[1-9], [1-9], [1-9]"
+        wurf = r"[1-9] [1-9] [1-9]"
         for taste, muster in (("k", woertlich(f"Kredit {konto.kredit}, Einsatz 20")),
-                              ("l", rf"Wurf: {wurf}\. Gewinn: \d+[^\n]*, Kredit: {konto.kredit}"),
-                              ("e", r"Einsätze 10 auf Summe zweier Würfel = (3|17) und 10 auf Summe zweier Würfel = (3|17), zusammen 20"),
+                              ("l", rf"{wurf}, [^\n]*Kredit {konto.kredit}"),
+                              ("e", r"Einsätze 10 auf Zweiersumme (3|17) und 10 auf Zweiersumme (3|17), zusammen 20"),
                               ("v", rf"Würfe, der neueste zuerst(\. {wurf}){{7}}\.?$"),
                               ("g", r"Gewonnen ha(t|ben) [^\n]* mit \d+|Kein Feld hat gewonnen"),
                               ("F1", woertlich("Tasten. K Kredit und Einsatz. L letzter Wurf.") + r"[^\n]*Alt W würfeln")):
@@ -262,10 +271,10 @@ def spielen(programm, m):
 
         # Within an area the arrows follow its rows and columns: Tab onto the square of values
         # (6 7 2 / 1 5 9 / 8 3 4), then Down, Right and End.
-        s.gehen("Tab onto the square of values", "Tab", *[[FELD]] * 4, [woertlich("Ein Würfel = 6, zahlt")])
+        s.gehen("Tab onto the square of values", "Tab", *[[FELD]] * 4, [r"\bEin Würfel 6\b", FELD])
         for taste, ziel in (("Down", 1), ("Right", 5), ("End", 4)):
             s.tasten(taste)
-            m.erwarten(f"{taste} in the square", woertlich(f"Ein Würfel = {ziel}, zahlt 3 × Einsatz"))
+            m.erwarten(f"{taste} in the square", *feld(f"Ein Würfel {ziel}", "zahlt 3fach"))
 
         # The rules: the window's title, once, and its first line; Escape closes it, back to the
         # board.
@@ -312,17 +321,17 @@ def enden(kreditspiel, m):
             (5, "gewinnt", "a turn refused",
              [woertlich("Einsatz zu hoch. Kredit 5, Einsatz 10. Neues Spiel mit Alt D, dann N")]),
             (1000000, "gewinnt", "the bank broken",
-             [WURF, ERGEBNIS, woertlich("Sie haben die Bank gesprengt!!!"), NEUES_SPIEL]),
+             [ZUG, woertlich("Sie haben die Bank gesprengt!!!"), NEUES_SPIEL]),
             (10, "verliert", "the game lost",
-             [WURF, woertlich("Gewinn: 0, Kredit: 0"),
+             [r"[1-9] [1-9] [1-9] nichts, Kredit 0\b",
               woertlich("Sie haben alles verspielt! Neues Spiel mit Alt D, dann N")])):
         s = Spieler(m, kreditspiel, str(kredit), feld_)
         try:
             m.erwarten(f"{was}: the window appears", FENSTER)
             s.mit_alt("w")
             treffer = m.erwarten(was, *erwartet)
-            if was == "the bank broken" and int(treffer[1][2]) <= 1000000:
-                raise Fehlschlag(f"{was}: Orca said Kredit {treffer[1][2]}")
+            if was == "the bank broken" and int(treffer[0][5]) <= 1000000:
+                raise Fehlschlag(f"{was}: Orca said Kredit {treffer[0][5]}")
         finally:
             s.ende()
 
