@@ -6,6 +6,7 @@
 
 #include "info/infofenster.h"
 #include "info/lesetabelle.h"
+#include "info/seitentext.h"
 #include "common/twips.h"
 #include "common/schriften.h"
 
@@ -198,6 +199,26 @@ frm_Erwart::frm_Erwart() {
                                       Tabellenformen[i].Zeilen, this);
     Infofenster_einrichten(*this, QStringLiteral("frm_Erwart"), QStringLiteral("Erwartungen"), 7350, 8490);
     setFont(Schmale_Standardschrift());
+
+    // The whole window as one text, a table's row to a line, for a screen reader's "read all",
+    // which reads the text that has the focus: made first, it has the focus when the window
+    // opens, and Tab goes on to the captions. The labels show its words: it prints nothing.
+    auto* Seite = new Seitentext(this);
+    Seite->setObjectName(QStringLiteral("Seitentext"));
+    Seite->setAccessibleName(QStringLiteral("Seite"));
+    Seite->setGeometry(0, 0, 0, 0);
+    QStringList Zeilen;
+    Tabellenplatz Vorige = Ausserhalb;
+    for (const Beschriftung& B : Beschriftungen) {
+        const QString Text = QString::fromUtf16(B.Text);
+        const bool Selbe_Zeile = B.Platz.Tabelle != Keine_Tabelle && B.Platz.Tabelle == Vorige.Tabelle && B.Platz.Zeile == Vorige.Zeile;
+        if (Selbe_Zeile)
+            Zeilen.last() += QStringLiteral(", ") + Text;
+        else
+            Zeilen << Text;
+        Vorige = B.Platz;
+    }
+    Seite->Seite_setzen(Zeilen, QString());
 
     for (const Beschriftung& B : Beschriftungen) {
         const QString Name = QString::fromUtf16(B.Name);

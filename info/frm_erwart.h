@@ -1,6 +1,7 @@
 #pragma once
 // The table of chances and expectation values: 83 fixed labels and nothing else; to a screen
-// reader, three tables and the remarks between them.
+// reader, a page that reads them all (first in the focus order, so that "read all" reads the
+// window whole), then three tables and the remarks between them.
 
 #include <QWidget>
 

@@ -114,7 +114,7 @@ void Seitentext::Drucken(QPainter& Maler) const {
 }
 
 QRect Seitentext::Zeichenrechteck(int Stelle) const {
-    if (Stelle < 0 || Stelle >= Text_.size()) return {};
+    if (Stelle < 0 || Stelle >= Text_.size() || size().isEmpty()) return {};
     const QFontMetrics Masse(font());
     const int Zeile = Zeile_von(Stelle);
     const QString Vorne = Einzug_ + Zeilen_.at(Zeile).left(Stelle - Zeilenanfang(Zeile));
@@ -126,7 +126,7 @@ QRect Seitentext::Zeichenrechteck(int Stelle) const {
 int Seitentext::Stelle_bei(const QPoint& Punkt) const {
     const QFontMetrics Masse(font());
     const int Zeile = Zeile_bei(Punkt.y());
-    if (Zeile < 0 || Zeile >= Zeilen_.size()) return -1;
+    if (Zeile < 0 || Zeile >= Zeilen_.size() || size().isEmpty()) return -1;
     const QString& Text = Zeilen_.at(Zeile);
     for (int i = 0; i < Text.size(); ++i)
         if (Punkt.x() < Masse.horizontalAdvance(Einzug_ + Text.left(i + 1))) {

@@ -32,7 +32,8 @@ public:
     int Caret() const { return Caret_; }
     void Caret_setzen(int Stelle);
 
-    // Where a character of the text is printed, in the control's coordinates.
+    // Where a character of the text is printed, in the control's coordinates. A page of no size
+    // is not printed (its window shows the words otherwise): its characters lie nowhere.
     QRect Zeichenrechteck(int Stelle) const;
     // The character printed at a point in the control's coordinates, or -1.
     int Stelle_bei(const QPoint& Punkt) const;

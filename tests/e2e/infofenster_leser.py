@@ -2,8 +2,9 @@
 """The information windows as a screen reader sees them over AT-SPI (run with Debian's python3,
 under scripts/with-xserver.sh and scripts/with-a11y-bus.sh):
 
-- "Erwartungen" holds three tables whose cells name their column and row headers, and the arrow
-  keys move the focus from cell to cell;
+- "Erwartungen" opens on a page that holds the whole window as text (for "read all"), then
+  three tables whose cells name their column and row headers, and the arrow keys move the focus
+  from cell to cell;
 - "Die Velto'schen Würfel" gives its page as a read-only text whose caret the keys move, and each
   move is announced;
 - in "Regeln", the box has the focus and its text, and the arrows move its caret.
@@ -94,8 +95,14 @@ def main():
             if tab.getRowHeader(z).name != zeilenkopf:
                 fail(f"row {z} has the header {tab.getRowHeader(z).name!r}")
 
-        # The focus starts on the first header; the arrows go down and right, and the focus follows.
-        warten("the focus is not on \"Chancen für:\"",
+        # The focus starts on the page, which holds every caption down to the conclusion; Tab
+        # goes on to the first header, the arrows down and right, and the focus follows.
+        seite = warten("the focus is not on the page", lambda: fokussiert(erwart) if (fokussiert(erwart) or erwart).name == "Seite" else None)
+        text = seite.queryText().getText(0, -1)
+        if not (text.startswith("Chancen für:, Formel:, Wahrsch.:\n") and "weniger riskant" in text.splitlines()[-1]):
+            fail(f"the page holds {text!r}")
+        taste("Tab")
+        warten("Tab did not move the focus to \"Chancen für:\"",
                lambda: (fokussiert(erwart) or erwart).name == "Chancen für:")
         taste("Down")
         warten("Down did not move the focus to \"eine Zahl\"", lambda: (fokussiert(erwart) or erwart).name == "eine Zahl")

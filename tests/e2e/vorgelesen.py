@@ -256,7 +256,7 @@ def spielen(programm, m):
         # then Ctrl+Delete clears the table.
         wurf = r"[1-9] [1-9] [1-9]"
         for taste, muster in (("k", woertlich(f"Kredit {konto.kredit}, Einsatz 20")),
-                              ("l", rf"{wurf}, [^\n]*Kredit {konto.kredit}"),
+                              ("l", rf"{wurf}[ ,][^\n]*Kredit {konto.kredit}"),
                               ("e", r"Einsätze 10 auf Zweiersumme (3|17) und 10 auf Zweiersumme (3|17), zusammen 20"),
                               ("v", rf"Würfe, der neueste zuerst(\. {wurf}){{7}}\.?$"),
                               ("g", r"Gewonnen ha(t|ben) [^\n]* mit \d+|Kein Feld hat gewonnen"),
@@ -304,6 +304,16 @@ def spielen(programm, m):
         m.erwarten("Down in About", woertlich("Dieses Spiel ist natürlich auch auf einem Spielbrett"))
         s.tasten("Escape")
         m.erwarten("Escape in About", FENSTER)
+
+        # The expectations: "read all" (Orca's keypad plus) from the page that has the focus reads
+        # the window to its last line.
+        s.mit_alt("e")
+        m.erwarten("Alt+E", r"\bErwartungen\b", r"\bSeite\b")
+        s.tasten("KP_Add")
+        m.erwarten("read all in Erwartungen", woertlich("Chancen für:"), r"\b1/12\b",
+                   woertlich("Das Spiel auf die Felder [1] und [5] ist also weniger riskant"), sekunden=60)
+        s.tasten("Escape")
+        m.erwarten("Escape in Erwartungen", FENSTER)
 
         # A new game from the menu, with the history full: that it started, with its credit.
         s.mit_alt("d")

@@ -134,7 +134,8 @@ private slots:
     void nurDie83Labels() {
         QCOMPARE(Tabelle().size(), 83);
         QCOMPARE(Fenster->findChildren<QLabel*>().size(), 83);
-        QCOMPARE(Fenster->findChildren<QWidget*>().size(), 83);
+        // and the page that reads them, which shows nothing.
+        QCOMPARE(Fenster->findChildren<QWidget*>().size(), 84);
         int Eigene_Schrift = 0, Zentriert = 0;
         for (const Erwartet& e : Tabelle()) {
             Eigene_Schrift += e.Schrift != Art::Normal;

@@ -69,7 +69,8 @@ private slots:
     }
     void cleanupTestCase() { Erwart.reset(); }
 
-    // The window reads top to bottom: the chances, the remark, the two comparisons, the conclusion.
+    // The window reads top to bottom: the page that holds it all, the chances, the remark, the two
+    // comparisons, the conclusion.
     void erwartungenLesenSichInDerReihenfolge() {
         QAccessibleInterface* f = Schnittstelle(Erwart.get());
         QList<QAccessible::Role> Rollen;
@@ -78,10 +79,10 @@ private slots:
             Rollen << f->child(k)->role();
             Texte << f->child(k)->text(QAccessible::Name).left(20);
         }
-        const auto T = QAccessible::Table, S = QAccessible::StaticText;
-        QCOMPARE(Rollen, (QList<QAccessible::Role>{T, S, S, S, T, T, S, S}));
+        const auto T = QAccessible::Table, S = QAccessible::StaticText, E = QAccessible::EditableText;
+        QCOMPARE(Rollen, (QList<QAccessible::Role>{E, T, S, S, S, T, T, S, S}));
         // The comparisons are unnamed: their corner header is their caption, said as they are entered.
-        QCOMPARE(Texte, (QStringList{"Chancen", "Bemerkung:", "Obwohl die Wahrschei", "Vergleich zwischen d",
+        QCOMPARE(Texte, (QStringList{"Seite", "Chancen", "Bemerkung:", "Obwohl die Wahrschei", "Vergleich zwischen d",
                                      "", "", "Das heißt, dass beim", "Das Spiel auf die Fe"}));
         // Each of the 83 captions is in the tree once, and every child knows its parent and place.
         QList<QObject*> Gefunden;
@@ -249,6 +250,8 @@ private slots:
         Erwart->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Erwart.get()));
         const QImage Vorher = Bild(*Erwart);
+        QCOMPARE(Erwart->focusWidget()->objectName(), "Seitentext");
+        QTest::keyClick(Erwart->focusWidget(), Qt::Key_Tab);
         QCOMPARE(Erwart->focusWidget(), Label("lbl_Erwart(1)"));
         struct Schritt {
             Qt::Key Taste;
@@ -257,9 +260,10 @@ private slots:
         const Schritt Schritte[] = {
             {Qt::Key_Down, "lbl_eine_Zahl(1)"},   {Qt::Key_Right, "lbl_eine_Zahl(2)"},
             {Qt::Key_Right, "lbl_eine_Zahl(3)"},  {Qt::Key_Right, "lbl_eine_Zahl(3)"},
-            {Qt::Key_Up, "lbl_Erwart(3)"},        {Qt::Key_Up, "lbl_Erwart(3)"},
-            {Qt::Key_Tab, "lbl_eine_Zahl(1)"},
-            {Qt::Key_Left, "lbl_eine_Zahl(1)"},   {Qt::Key_Down, "lbl_ein_best_Pasch(1)"},
+            {Qt::Key_Up, "lbl_Erwart(3)"},        {Qt::Key_Up, "Seitentext"},
+            {Qt::Key_Tab, "lbl_Erwart(1)"},       {Qt::Key_Tab, "lbl_Erwart(2)"},
+            {Qt::Key_Left, "lbl_Erwart(1)"},      {Qt::Key_Left, "lbl_Erwart(1)"},
+            {Qt::Key_Down, "lbl_eine_Zahl(1)"},   {Qt::Key_Down, "lbl_ein_best_Pasch(1)"},
         };
         for (const Schritt& s : Schritte) {
             QTest::keyClick(Erwart->focusWidget(), s.Taste);
@@ -292,8 +296,32 @@ private slots:
         QVERIFY(Fokus);
         QCOMPARE(Fokus->role(), QAccessible::Cell);
         QCOMPARE(Fokus->text(QAccessible::Name), "96/216");
-        QCOMPARE(Fokus->parent(), Schnittstelle(Erwart.get())->child(4));  // "Felder [1] und [5]"
+        QCOMPARE(Fokus->parent(), Schnittstelle(Erwart.get())->child(5));  // "Felder [1] und [5]"
         QCOMPARE(Bild(*Erwart), Vorher);
+    }
+
+    // The expectations as one text, for "read all": every caption once, in reading order, a
+    // table's row to a line; the page lies nowhere on the screen, as the labels show its words.
+    void erwartungenAlsSeite() {
+        auto* s = Erwart->findChild<Seitentext*>();
+        QVERIFY(s);
+        QAccessibleTextInterface* t = Schnittstelle(s)->textInterface();
+        QVERIFY(t);
+        const QString Text = t->text(0, t->characterCount());
+        const QStringList Zeilen = Text.split(u'\n');
+        QCOMPARE(Zeilen.first(), "Chancen für:, Formel:, Wahrsch.:");
+        QCOMPARE(Zeilen.at(1), "eine Zahl, 1 - (5/6 *5/6) = 11/36, 0,30555");
+        QVERIFY(Zeilen.last().startsWith("Das Spiel auf die Felder [1] und [5] ist also weniger riskant"));
+        int Stelle = 0;
+        for (const QLabel* l : Erwart->findChildren<QLabel*>()) {
+            QVERIFY2(Text.count(l->text()) >= 1, qPrintable(l->text()));
+            if (Lesetabelle::Von(l)) continue;
+            // The captions outside the tables, each a line of its own, in order.
+            Stelle = static_cast<int>(Zeilen.indexOf(l->text(), Stelle));
+            QVERIFY2(Stelle >= 0, qPrintable(l->text()));
+        }
+        QVERIFY(t->characterRect(0).isNull());
+        QCOMPARE(t->offsetAtPoint(s->mapToGlobal(QPoint(0, 0))), -1);
     }
 
     // The page's text, line by line as printed, with the caret on the heading.
