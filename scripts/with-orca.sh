@@ -8,7 +8,8 @@
 # The command finds in its environment TARVEL_GESPROCHEN, a file that gets one line for each
 # piece of text Orca sends to speech. When it fails, Orca's debug log is shown once Orca has
 # ended (it writes the log through a buffer). With TARVEL_GESPROCHEN_BEHALTEN=FILE the spoken
-# text is copied to FILE at the end, to read what Orca said in a run that passed.
+# text is copied to FILE at the end, to read what Orca said in a run that passed; with
+# TARVEL_ORCA_PROTOKOLLE=DIR, a failed run's whole debug log is copied into DIR.
 #
 # - A window manager (openbox) gives the keyboard focus to the window that appears, as a desktop does.
 # - speech-dispatcher runs in the foreground on a socket of its own, with one output module that
@@ -35,6 +36,10 @@ stop_all() {
   end_process "$cpid"
   end_process "$orca_pid"
   if [ -n "${TARVEL_GESPROCHEN_BEHALTEN:-}" ]; then cp "$work/gesprochen.txt" "$TARVEL_GESPROCHEN_BEHALTEN" || true; fi
+  # A failed run's whole debug log, for a failure that shows only under load.
+  if [ "$status" -ne 0 ] && [ -n "${TARVEL_ORCA_PROTOKOLLE:-}" ]; then
+    mkdir -p "$TARVEL_ORCA_PROTOKOLLE" && cp "$work/orca.log" "$TARVEL_ORCA_PROTOKOLLE/orca-$(date +%s).log" || true
+  fi
   if [ "$status" -ne 0 ] && [ -s "$work/orca.log" ]; then
     echo "---- Orca's debug log: what it spoke ----" >&2
     grep "SPEECH OUTPUT" "$work/orca.log" >&2 || true
