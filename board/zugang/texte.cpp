@@ -7,7 +7,7 @@ namespace tarvel {
 namespace {
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 constexpr std::size_t Hoechstens_genannt = 3;  // winners named in a result; more are counted
-QString Name(Feld f) { return Utf8(Felder[Feldnummer(f)].Kurzname); }
+QString Name(Feld f) { return Feldname(Felder[Feldnummer(f)]); }
 // The three dice of a throw: "2 8 3" (a voice says the digits one by one, without the pauses of commas)
 QString Augen(const Wurf& w) { return QStringLiteral("%1 %2 %3").arg(w(1)).arg(w(2)).arg(w(3)); }
 // "a", "a und b", "a, b und c"
@@ -52,7 +52,8 @@ QString Zugansage(const Wurf& w, std::int32_t Gewinn, std::int32_t Kredit, std::
     } else if (!Gewinner.empty()) {
         QStringList Namen;
         for (Feld f : Gewinner) Namen << Name(f);
-        Was = QStringLiteral(", %1 %2 %3").arg(Aufzaehlung(Namen), Gewinner.size() == 1 ? QStringLiteral("gewinnt") : QStringLiteral("gewinnen")).arg(Gewinn);
+        const QString Verb = Gewinner.size() == 1 ? QStringLiteral("gewinnt") : QStringLiteral("gewinnen");
+        Was = QStringLiteral(", %1 %2 %3").arg(Aufzaehlung(Namen), Verb).arg(Gewinn);
     }
     return QStringLiteral("%1%2, Kredit %3").arg(Augen(w), Was).arg(Kredit);
 }
