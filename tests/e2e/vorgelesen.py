@@ -151,6 +151,16 @@ ZUG = r"(?<!\d)([1-9]) ([1-9]) ([1-9])(?: nichts|, [^\n]*? gewinn(?:t|en) (\d+))
 NEUES_SPIEL = woertlich("Neues Spiel, Kredit 50000")
 
 
+def fenster(name):
+    """A window that a key opened or closed, as Orca says it: its name, or an empty line. When Orca
+    48 comes to the key only after the window has changed (a busy machine), it takes the new
+    window as it handles the key and says its name, then stops speaking for that same key: the
+    name is cut off at once and leaves an empty line (its debug log: "Speaking 'Regeln.'", then
+    the R's "Interrupting presentation" 10 ms later). Orca 48 reads the keys from the X server,
+    not through the game, so the game cannot wait for it. Said twice, it is still a fault."""
+    return rf"(?m)\b{re.escape(name)}\b|^$"
+
+
 def gesetzt(bedingung, wert):
     """A field's bet as Orca says it, after a chip: the announcement ("Zweiersumme 17, gesetzt
     10") or, on Qt 6.8, the focused field's new description ("zahlt 10fach, gesetzt 10")."""
@@ -277,27 +287,23 @@ def spielen(programm, m):
             m.erwarten(f"{taste} in the square", *feld(f"Ein Würfel {ziel}", "zahlt 3fach"))
 
         # The rules: the window's title, once, and its first line; Escape closes it, back to the
-        # board. When Orca 48 comes to the R only after the window has opened (a busy machine), it
-        # takes the new window as it handles the key, says its name, and then, for that same key,
-        # stops speaking: the name is cut off at once, and an empty line stands in its place (seen
-        # in its debug log: "Speaking 'Regeln.'", then the R's "Interrupting presentation" 10 ms
-        # later). Orca's order, not the game's, which opens the window once the key has come.
+        # board and its field.
         s.mit_alt("r")
-        m.erwarten("Alt+R", r"(?m)\bRegeln\b|^$", woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
+        m.erwarten("Alt+R", fenster("Regeln"), woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
         s.einmal("Alt+R", r"\bRegeln\b", mindestens=0)
         s.tasten("Escape")
-        m.erwarten("Escape in the rules", FENSTER)
+        m.erwarten("Escape in the rules", fenster("Tarvel"), FELD)
 
         # The Velto page switched to English by its key, and read on with the arrows. (Word by
         # word, Orca 48 on a busy machine now and then said the Ctrl key's echo cut short and not
         # the word: its word reading depends on when it sees the key. Not checked here.)
         s.mit_alt("v")
-        m.erwarten("Alt+V", r"\bVelto'schen Würfel\b")
+        m.erwarten("Alt+V", fenster("Die Velto'schen Würfel"), r"\bSeite\b")
         s.mit_alt("e")
         s.tasten("Down", "Down")
         m.erwarten("Alt+E, Down, Down", woertlich("The Velto'ian Dice are a set of 3 different dice."))
         s.tasten("Escape")
-        m.erwarten("Escape in the Velto page", FENSTER)
+        m.erwarten("Escape in the Velto page", fenster("Tarvel"), FELD)
 
         # About: its title, its first label, the next by the arrow.
         s.mit_alt("t")
@@ -307,19 +313,19 @@ def spielen(programm, m):
         s.tasten("Down")
         m.erwarten("Down in About", woertlich("Dieses Spiel ist natürlich auch auf einem Spielbrett"))
         s.tasten("Escape")
-        m.erwarten("Escape in About", FENSTER)
+        m.erwarten("Escape in About", fenster("Tarvel"), FELD)
 
         # The expectations: "read all" (Orca's keypad plus) from the page that has the focus reads
         # on from row to row, out of the table of chances into the remarks. (Not to the end: on a
         # busy machine Orca 48's read-all now and then waited for speech-dispatcher and got no
         # answer, some lines before the window's last.)
         s.mit_alt("e")
-        m.erwarten("Alt+E", r"\bErwartungen\b", r"\bSeite\b")
+        m.erwarten("Alt+E", fenster("Erwartungen"), r"\bSeite\b")
         s.tasten("KP_Add")
         m.erwarten("read all in Erwartungen", woertlich("Chancen für:"), r"\b1/12\b", woertlich("Bemerkung:"),
                    woertlich("Obwohl die Wahrscheinlichkeiten"), sekunden=60)
         s.tasten("Escape")
-        m.erwarten("Escape in Erwartungen", FENSTER)
+        m.erwarten("Escape in Erwartungen", fenster("Tarvel"), FELD)
 
         # A new game from the menu, with the history full: that it started, with its credit.
         s.mit_alt("d")
