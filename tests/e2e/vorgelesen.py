@@ -316,14 +316,15 @@ def spielen(programm, m):
         m.erwarten("Escape in About", fenster("Tarvel"), FELD)
 
         # The expectations: "read all" (Orca's keypad plus) from the page that has the focus reads
-        # on from row to row, out of the table of chances into the remarks. (Not to the end: on a
-        # busy machine Orca 48's read-all now and then waited for speech-dispatcher and got no
-        # answer, some lines before the window's last.)
+        # on past the line the focus said, row after row. (How far it gets is the speech's: on a
+        # busy machine Orca 48's read-all now and then waited for an answer from speech-dispatcher
+        # that never came, after three lines or after twenty-five. The page holds the whole window:
+        # infofenster_lesen_test.)
         s.mit_alt("e")
-        m.erwarten("Alt+E", fenster("Erwartungen"), r"\bSeite\b")
+        m.erwarten("Alt+E", fenster("Erwartungen"), r"\bSeite\b", woertlich("Chancen für:"))
         s.tasten("KP_Add")
-        m.erwarten("read all in Erwartungen", woertlich("Chancen für:"), r"\b1/12\b", woertlich("Bemerkung:"),
-                   woertlich("Obwohl die Wahrscheinlichkeiten"), sekunden=60)
+        m.erwarten("read all in Erwartungen", woertlich("eine Zahl, 1 - (5/6 *5/6) = 11/36, 0,30555"),
+                   woertlich("ein bestimmter Pasch"), sekunden=60)
         s.tasten("Escape")
         m.erwarten("Escape in Erwartungen", fenster("Tarvel"), FELD)
 
