@@ -139,17 +139,10 @@ export SPEECHD_ADDRESS="unix_socket:$socket"
 # With TARVEL_ORCA_SPRACHE=de, Orca keeps all its defaults and speaks its own words (role names,
 # keys) in German, as a German user hears it: for measuring what a player hears, not for tests.
 mkdir -p "$work/orca"
-if [ "${TARVEL_ORCA_SPRACHE:-}" = de ]; then
-  echo '{"general": {}, "pronunciations": {}, "keybindings": {}, "profiles": {"default": {"profile": ["Default", "default"]}}}' \
-    >"$work/orca/user-settings.conf"
-  orca_sprache=de
-else
-  cat >"$work/orca/user-settings.conf" <<'EOF'
-{"general": {}, "pronunciations": {}, "keybindings": {},
- "profiles": {"default": {"profile": ["Default", "default"], "enableAlphabeticKeys": false}}}
-EOF
-  orca_sprache=''
-fi
+profil='"profile": ["Default", "default"]' orca_sprache=''
+if [ "${TARVEL_ORCA_SPRACHE:-}" = de ]; then orca_sprache=de; else profil+=', "enableAlphabeticKeys": false'; fi
+printf '{"general": {}, "pronunciations": {}, "keybindings": {}, "profiles": {"default": {%s}}}\n' "$profil" \
+  >"$work/orca/user-settings.conf"
 # Orca: those settings (speech on, through speech-dispatcher), in a directory of its own, and its
 # messages and role names in English (Python's gettext reads LANGUAGE first) or German.
 LC_ALL=C.UTF-8 LANGUAGE="$orca_sprache" GSETTINGS_BACKEND=memory \

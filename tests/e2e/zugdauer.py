@@ -16,6 +16,7 @@ Orca's word for its role. The bounds are measured with Orca 43 (Debian 12) and h
 also echoes the letter of Alt+W (about a second of its own), so with it the times are printed
 and not held to them.
 """
+import collections
 import os
 import re
 import statistics
@@ -27,6 +28,11 @@ from ganz_gehoert import zeiten
 from vorgelesen import FELD, Fehlschlag, Mitschrift, Spieler, ZUG, gesetzt
 
 VOLL = 8  # the first turn with the history's seven rows full before it
+
+# A turn as heard: started on a field or on the joke button, its win, the words and the seconds
+# from the roll key to the end of its result, how many of those seconds Orca spoke, and each
+# utterance as (text, seconds heard).
+Zug = collections.namedtuple("Zug", "nummer vom_feld gewinn woerter sekunden sprechen teile")
 
 
 def gesprochen(pfad, von, bis):
@@ -91,10 +97,8 @@ def main():
         m.erwarten("the window appears", FELD, sekunden=60)
         still(pfad)
         # Chips on "6" and "7" (the fifth and sixth field): now and then one wins, or both.
-        s.gehen("Tab onto 6", "Tab", *[[FELD]] * 4)
-        for bedingung in ("Ein Würfel 6", "Ein Würfel 7"):
-            if bedingung.endswith("7"):
-                s.gehen("Tab onto 7", "Tab", [FELD])
+        for bedingung, tabs in (("Ein Würfel 6", 4), ("Ein Würfel 7", 1)):
+            s.gehen(f"Tab onto {bedingung}", "Tab", *[[FELD]] * tabs)
             s.tasten("space")
             m.erwarten(f"a chip on {bedingung}", gesetzt(bedingung, 10))
         for nummer in range(1, zuege + 1):
@@ -109,8 +113,8 @@ def main():
             ergebnis, ende = ende_des_ergebnisses(pfad)
             gewinn = int(re.search(ZUG, ergebnis)[4] or 0)
             teile = gesprochen(pfad, taste, ende)
-            zeilen.append((nummer, vom_feld, gewinn, sum(len(t.split()) for t, _ in teile), ende - taste,
-                           sum(d for _, d in teile), teile))
+            zeilen.append(Zug(nummer, vom_feld, gewinn, sum(len(t.split()) for t, _ in teile), ende - taste,
+                              sum(d for _, d in teile), teile))
             still(pfad)
     except Fehlschlag as f:
         print(f"FAIL: {f}", file=sys.stderr)
@@ -119,25 +123,27 @@ def main():
         s.ende()
 
     print("turn  from   win  words  seconds  speaking  what Orca said from the roll key to the end of the result")
-    for nummer, vom_feld, gewinn, woerter, sekunden, sprechen, teile in zeilen:
-        print(f"{nummer:4}  {'field' if vom_feld else 'joke ':5}  {gewinn:4}  {woerter:5}  {sekunden:7.2f}  {sprechen:8.2f}  "
-              + " | ".join(f"{t} ({d:.1f})" for t, d in teile))
-    voll = [z for z in zeilen if z[0] >= VOLL]
+    for z in zeilen:
+        print(f"{z.nummer:4}  {'field' if z.vom_feld else 'joke ':5}  {z.gewinn:4}  {z.woerter:5}  {z.sekunden:7.2f}  "
+              f"{z.sprechen:8.2f}  " + " | ".join(f"{t} ({d:.1f})" for t, d in z.teile))
+    voll = [z for z in zeilen if z.nummer >= VOLL]
     fehler = []
     if grenzen and not zeitgrenzen:
         print(f"Orca {version}: the bounds of {grenzen[0]:g} s and {grenzen[1]:g} s are Orca 43's; not held here")
-    for art, auswahl, grenze in (("without a win", [z for z in voll if not z[1] and z[2] == 0], zeitgrenzen and zeitgrenzen[0]),
-                                 ("with a win", [z for z in voll if not z[1] and z[2] > 0], zeitgrenzen and zeitgrenzen[1])):
+    vom_spass = [z for z in voll if not z.vom_feld]
+    for art, auswahl, grenze in (("without a win", [z for z in vom_spass if z.gewinn == 0], zeitgrenzen and zeitgrenzen[0]),
+                                 ("with a win", [z for z in vom_spass if z.gewinn > 0], zeitgrenzen and zeitgrenzen[1])):
         if not auswahl:
             print(f"from the joke button, history full, {art}: no turn")
             continue
-        sekunden = [z[4] for z in auswahl]
-        print(f"from the joke button, history full, {art}: {len(auswahl)} turns, median {statistics.median(sekunden):.2f} s, "
-              f"at most {max(sekunden):.2f} s, median {statistics.median(z[3] for z in auswahl):g} words")
-        if grenze is not None and statistics.median(sekunden) > grenze:
-            fehler.append(f"a turn {art} took a median {statistics.median(sekunden):.2f} s, more than {grenze:g} s")
+        sekunden = [z.sekunden for z in auswahl]
+        median = statistics.median(sekunden)
+        print(f"from the joke button, history full, {art}: {len(auswahl)} turns, median {median:.2f} s, "
+              f"at most {max(sekunden):.2f} s, median {statistics.median(z.woerter for z in auswahl):g} words")
+        if grenze is not None and median > grenze:
+            fehler.append(f"a turn {art} took a median {median:.2f} s, more than {grenze:g} s")
     # The focus move to the joke button: its name, and Orca's word for a button.
-    bewegt = [(t, d) for z in zeilen if z[1] for t, d in z[6] if re.search(r"\bSpaß\b", t)]
+    bewegt = [(t, d) for z in zeilen if z.vom_feld for t, d in z.teile if re.search(r"\bSpaß\b", t)]
     if bewegt:
         print(f"the focus move from a field: median {statistics.median(d for _, d in bewegt):.2f} s, "
               f"as {sorted({t for t, _ in bewegt})}")
@@ -146,6 +152,7 @@ def main():
     if fehler:
         print("FAIL: " + "; ".join(fehler), file=sys.stderr)
         sys.exit(1)
+
 
 if __name__ == "__main__":
     main()
