@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The helpers that start processes (X server, accessibility bus, Orca, Wayland compositor) leave
-# nothing running, however they end:
+# The helpers that start processes (X server, accessibility bus, Orca, Wayland compositor, GNOME
+# session) leave nothing running, however they end:
 #
 #   helfer_enden.sh SCRIPTS_DIR
 #
@@ -106,12 +106,14 @@ lauf() {
 }
 
 x=$scripts/with-xserver.sh a11y=$scripts/with-a11y-bus.sh orca=$scripts/with-orca.sh wl=$scripts/with-wayland.sh
+gnome=$scripts/with-gnome.sh
 for how in TERM INT exit; do
   lauf with-xserver "$how" bash "$x"
   lauf with-a11y-bus "$how" bash "$a11y"
   lauf with-xserver+a11y "$how" bash "$x" -- bash "$a11y"
   lauf with-xserver+a11y+orca "$how" bash "$x" -- bash "$a11y" -- bash "$orca"
   lauf with-wayland "$how" bash "$wl"
+  lauf with-gnome "$how" bash "$gnome"
 done
 [ "$fehler" -eq 0 ] || exit 1
 echo "1 passed, 0 failed"

@@ -12,6 +12,7 @@ Each step presses keys as a player would and waits until Orca has spoken the exp
 their order, among whatever else it says. The test listens for the game's own words only: what
 Orca adds (role names such as "push button" or "button", punctuation, key names) differs from one
 version of Orca to the next. A failure shows what was spoken."""
+import functools
 import os
 import re
 import statistics
@@ -151,14 +152,26 @@ ZUG = r"(?<!\d)([1-9]) ([1-9]) ([1-9])(?: nichts|, [^\n]*? gewinn(?:t|en) (\d+))
 NEUES_SPIEL = woertlich("Neues Spiel, Kredit 50000")
 
 
+@functools.cache
+def orca_version():
+    """The major version of the Orca that runs: "43.1", "Orca version 48.1, ..."."""
+    aus = subprocess.run(["/usr/bin/orca", "--version"], capture_output=True, text=True).stdout
+    treffer = re.search(r"(\d+)\.\d+", aus)
+    return int(treffer[1]) if treffer else None
+
+
 def fenster(name):
-    """A window that a key opened or closed, as Orca says it: its name, or an empty line. When Orca
-    48 comes to the key only after the window has changed (a busy machine), it takes the new
-    window as it handles the key and says its name, then stops speaking for that same key: the
-    name is cut off at once and leaves an empty line (its debug log: "Speaking 'Regeln.'", then
-    the R's "Interrupting presentation" 10 ms later). Orca 48 reads the keys from the X server,
-    not through the game, so the game cannot wait for it. Said twice, it is still a fault."""
-    return rf"(?m)\b{re.escape(name)}\b|^$"
+    """A window that a key opened or closed, as Orca says it: its name. Orca 48 reads the keys from
+    the X server, not through the game, so the game cannot wait for it; when it comes to a key
+    only after the window has changed (a busy machine), it takes the new window as it handles the
+    key and says its name, then stops speaking for that same key ("Speaking 'Regeln.'", then the
+    key's "Interrupting presentation" 10 ms later, in its debug log). The name is then cut off at
+    once and leaves an empty line, or is dropped before it reaches speech and leaves nothing. So
+    from Orca 48 on the name may be missing; Orca 43 must say it. Said twice, it is still a fault
+    (Spieler.einmal)."""
+    if (orca_version() or 0) >= 48:
+        return rf"(?m)(?:\b{re.escape(name)}\b|^$)?"
+    return rf"\b{re.escape(name)}\b"
 
 
 def gesetzt(bedingung, wert):

@@ -26,13 +26,14 @@
 #include "board/frm_tarvel.h"
 #include "common/schriften.h"
 #include "common/twips.h"
+#include "tests/e2e/fensterbild.h"
 
 using namespace tarvel;
+using namespace tarvel::fensterbild;
 
 namespace {
 
 constexpr int Geduld_ms = 60'000;  // loose: what takes a second here can take far longer on a busy machine
-const QSize Brettgroesse(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe));
 
 QProcessEnvironment Spielumgebung() {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -56,60 +57,6 @@ QImage Bildschirmfoto() {
     const QStringList Bilder = QDir(Ordner.path()).entryList({QStringLiteral("wayland-screenshot-*.png")});
     return Bilder.size() == 1 ? QImage(Ordner.filePath(Bilder.first())).convertToFormat(QImage::Format_RGB32)
                               : QImage();
-}
-
-// Pixels of `Bild` in the rectangle at `Ort` that differ from `Soll`.
-int Abweichungen(const QImage& Bild, QPoint Ort, const QImage& Soll) {
-    int n = 0;
-    for (int y = 0; y < Soll.height(); ++y)
-        for (int x = 0; x < Soll.width(); ++x) n += Bild.pixel(Ort + QPoint(x, y)) != Soll.pixel(x, y);
-    return n;
-}
-
-// Where the window's client area (menu bar and board) lies on the screen: the place where the
-// board's four corners and the menu bar's first pixel show the reference's colours.
-std::optional<QPoint> Fenster_finden(const QImage& Bild, const QImage& Soll) {
-    const int w = Soll.width(), h = Soll.height();
-    const QPoint Ecken[] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {0, h - Brettgroesse.height()}};
-    for (int y = 0; y + h <= Bild.height(); ++y)
-        for (int x = 0; x + w <= Bild.width(); ++x) {
-            bool passt = true;
-            for (QPoint e : Ecken) passt = passt && Bild.pixel(QPoint(x, y) + e) == Soll.pixel(e);
-            if (passt) return QPoint(x, y);
-        }
-    return std::nullopt;
-}
-
-// The close, maximise and minimise boxes in the right quarter of the title bar: groups of
-// columns that hold anything but the bar's own colour.
-int Knoepfe_in_Titelleiste(const QImage& Bild, const QRect& Leiste, QRgb Grund) {
-    int Gruppen = 0;
-    bool in_Gruppe = false;
-    for (int x = Leiste.left() + Leiste.width() * 3 / 4; x <= Leiste.right(); ++x) {
-        bool gezeichnet = false;
-        for (int y = Leiste.top(); y <= Leiste.bottom(); ++y) gezeichnet = gezeichnet || Bild.pixel(x, y) != Grund;
-        if (gezeichnet && !in_Gruppe) ++Gruppen;
-        in_Gruppe = gezeichnet;
-    }
-    return Gruppen;
-}
-
-// A request to the window's toplevel in the client's protocol log (WAYLAND_DEBUG=client):
-// "-> xdg_toplevel@16.set_title(...)" up to libwayland 1.22, "-> xdg_toplevel#16.set_title(...)"
-// from 1.23 on.
-QRegularExpression Anfrage_an_Fenster(const QString& Anfrage, const QString& Argumente) {
-    return QRegularExpression("-> xdg_toplevel[@#]\\d+\\." + Anfrage + "\\(" + Argumente + "\\)");
-}
-
-// The last (WIDTH, HEIGHT) of a request in the client's protocol log.
-QSize Letzte_Groesse(const QString& Protokoll, const QString& Anfrage) {
-    QSize s;
-    QRegularExpressionMatchIterator i = Anfrage_an_Fenster(Anfrage, QStringLiteral("(\\d+), (\\d+)")).globalMatch(Protokoll);
-    while (i.hasNext()) {
-        const QRegularExpressionMatch m = i.next();
-        s = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-    }
-    return s;
 }
 
 }  // namespace
@@ -177,23 +124,12 @@ private slots:
             QCOMPARE(QColor(Bild.pixel(Brett + QPoint(Px(f.Links) + 2, Px(f.Oben) + 2))), f.Fuellung);
 
         // The decoration: a title bar above the menu bar and a border round the rest, in one colour.
-        const QRgb Rahmen = Bild.pixel(Innen.left() + 2, Innen.top() - 1);
-        int Titel = 0;
-        while (Innen.top() - Titel - 1 >= 0 && Bild.pixel(Innen.left() + 2, Innen.top() - Titel - 1) == Rahmen) ++Titel;
-        QVERIFY2(Titel >= 20, qPrintable(QStringLiteral("a title bar of %1 px").arg(Titel)));
-        // The border's widths, out from the client area in the bar's colour.
-        auto Rand = [&](QPoint Start, QPoint Schritt) {
-            int n = 0;
-            for (QPoint p = Start; Bild.valid(p) && Bild.pixel(p) == Rahmen; p += Schritt) ++n;
-            return n;
-        };
-        const int Rand_links = Rand(QPoint(Innen.left() - 1, Innen.center().y()), QPoint(-1, 0));
-        const int Rand_rechts = Rand(QPoint(Innen.right() + 1, Innen.center().y()), QPoint(1, 0));
-        const int Rand_unten = Rand(QPoint(Innen.center().x(), Innen.bottom() + 1), QPoint(0, 1));
-        qInfo("border %d, %d, %d px (left, right, bottom)", Rand_links, Rand_rechts, Rand_unten);
-        QVERIFY(Rand_links > 0 && Rand_rechts > 0 && Rand_unten > 0);
-        const int Knoepfe = Knoepfe_in_Titelleiste(Bild, QRect(Innen.left(), Innen.top() - Titel, Innen.width(), Titel), Rahmen);
-        qInfo("title bar %d px with %d boxes", Titel, Knoepfe);
+        const Rahmen r = Rahmen_messen(Bild, Innen);
+        QVERIFY2(r.Titel >= 20, qPrintable(QStringLiteral("a title bar of %1 px").arg(r.Titel)));
+        qInfo("border %d, %d, %d px (left, right, bottom)", r.Links, r.Rechts, r.Unten);
+        QVERIFY(r.Links > 0 && r.Rechts > 0 && r.Unten > 0);
+        const auto Knoepfe = Knoepfe_in_Titelleiste(Bild, r.Titelleiste(Innen), r.Farbe).size();
+        qInfo("title bar %d px with %d boxes", r.Titel, int(Knoepfe));
         // The close box at least: Qt's default title bar also draws maximise and minimise boxes
         // on every window (adwaita is asked for only in a GNOME session, see titelleiste.h).
         QVERIFY2(Knoepfe >= 1, "no close box in the title bar");
@@ -209,7 +145,7 @@ private slots:
         // the title bar and border around it where Qt counts those in (from Qt 6.8 on).
         const QSize Kleinste = Letzte_Groesse(Protokoll, QStringLiteral("set_min_size"));
         QCOMPARE(Letzte_Groesse(Protokoll, QStringLiteral("set_max_size")), Kleinste);
-        const QSize Mit_Rahmen = Soll.size() + QSize(Rand_links + Rand_rechts, Titel + Rand_unten);
+        const QSize Mit_Rahmen = Soll.size() + QSize(r.Links + r.Rechts, r.Titel + r.Unten);
         qInfo("fixed size %d x %d: board and menu bar %d x %d, with the decoration %d x %d", Kleinste.width(),
               Kleinste.height(), Soll.width(), Soll.height(), Mit_Rahmen.width(), Mit_Rahmen.height());
         QVERIFY2(Kleinste == Soll.size() || Kleinste == Mit_Rahmen, "the fixed size is neither the board's nor the window's");

@@ -20,12 +20,11 @@ import collections
 import os
 import re
 import statistics
-import subprocess
 import sys
 import time
 
 from ganz_gehoert import zeiten
-from vorgelesen import FELD, Fehlschlag, Mitschrift, Spieler, ZUG, gesetzt
+from vorgelesen import FELD, Fehlschlag, Mitschrift, Spieler, ZUG, gesetzt, orca_version
 
 VOLL = 8  # the first turn with the history's seven rows full before it
 
@@ -75,13 +74,6 @@ def still(pfad, sekunden=30):
             return
         time.sleep(0.05)
     raise Fehlschlag(f"Orca still spoke after {sekunden} s")
-
-
-def orca_version():
-    """The major version of the Orca that runs: "43.1", "Orca version 48.1, ..."."""
-    aus = subprocess.run(["/usr/bin/orca", "--version"], capture_output=True, text=True).stdout
-    treffer = re.search(r"(\d+)\.\d+", aus)
-    return int(treffer[1]) if treffer else None
 
 
 def main():

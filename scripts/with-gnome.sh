@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Runs a command in a GNOME Wayland session of its own, headless, started here and known to be
+# ready:
+#
+#   scripts/with-gnome.sh [--size WxH] -- COMMAND [ARGS...]
+#
+# What a program sees in GNOME's session on Debian's default desktop, without a screen:
+# - GNOME's compositor, mutter, as the Wayland display server on a virtual monitor (--headless,
+#   no XWayland); it draws no title bars (programs draw their own) and applies GNOME's window rules
+#   and keys (Super+Up) with GNOME's default settings (GSettings in memory: nobody's dconf);
+# - XDG_CURRENT_DESKTOP=GNOME and XDG_SESSION_TYPE=wayland;
+# - the desktop portal with its GTK backend, which hands out GNOME's settings (the title bar's
+#   button layout, the colour scheme) as in a GNOME session; it is asked once before the command
+#   starts, so the command finds it answering;
+# - a session bus with the accessibility bus (scripts/with-a11y-bus.sh), as a GNOME session has;
+# - PipeWire, which mutter's screen cast needs: tests/e2e/gnome_fern.py takes pictures of the
+#   screen and sends keys and the pointer through mutter's screen-cast and remote-desktop
+#   interfaces, the way a remote desktop does (the headless seat has no keyboard or pointer).
+# WAYLAND_DISPLAY names the compositor; QT_QPA_PLATFORM is left to the caller.
+# Everything started here is ended here, however the run ends (scripts/process.sh): after TERM
+# it exits 143, after Ctrl-C 130; the command's exit status is this script's, and any other than
+# 0 is said on stderr with mutter's log.
+set -euo pipefail
+source "$(dirname "$0")/process.sh"
+hier=$(cd "$(dirname "$0")" && pwd)
+
+size=1024x768
+if [ "${1:-}" = --size ]; then size=$2; shift 2; fi
+[ "${1:-}" = -- ] && shift
+[ $# -gt 0 ] || { echo "usage: $0 [--size WxH] -- COMMAND [ARGS...]" >&2; exit 2; }
+[[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "with-gnome: --size wants WxH, not $size" >&2; exit 2; }
+
+if [ -z "${TARVEL_GNOME_INNEN:-}" ]; then
+  for tool in mutter pipewire pw-cli pw-dump pw-link gdbus /usr/libexec/xdg-desktop-portal \
+              /usr/libexec/xdg-desktop-portal-gtk; do
+    command -v "$tool" >/dev/null || { echo "with-gnome: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
+  done
+  # The session's runtime folder (mode 0700, as Wayland and PipeWire want), for all of the run.
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-gnome.XXXXXX")
+  end_session() { end_process "$cpid"; }
+  on_exit with-gnome end_session "$work"
+  export XDG_RUNTIME_DIR=$work
+  status=0
+  TARVEL_GNOME_INNEN=1 run_command bash "$hier/with-a11y-bus.sh" -- bash "$0" --size "$size" -- "$@" || status=$?
+  exit "$status"
+fi
+
+# Inside the session bus.
+unset TARVEL_GNOME_INNEN DISPLAY WAYLAND_DISPLAY
+work=$XDG_RUNTIME_DIR
+pw_pid='' m_pid=''
+stop_session() {
+  end_process "$cpid"
+  end_process "$m_pid"
+  end_process "$pw_pid"
+}
+on_exit "with-gnome (inside the session)" stop_session
+
+show_log() {
+  echo "with-gnome: $*" >&2
+  local f
+  for f in mutter pipewire; do
+    [ -s "$work/$f.log" ] || continue
+    echo "---- $f log ----" >&2
+    tail -n 40 "$work/$f.log" >&2
+  done
+  echo "-----------------" >&2
+}
+
+# warte_bis WHAT PID TEST...: up to 30 s until TEST succeeds; fails at once when PID has ended.
+warte_bis() {
+  local was=$1 pid=$2; shift 2
+  for _ in $(seq 300); do
+    "$@" >/dev/null 2>&1 && return 0
+    running "$pid" || { show_log "$was: it ended on the way"; exit 1; }
+    sleep 0.1
+  done
+  show_log "$was: not ready within 30 s"
+  exit 1
+}
+hat_namen() {
+  local n
+  for n in "$@"; do
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+      --method org.freedesktop.DBus.NameHasOwner "$n" | grep -q true || return 1
+  done
+}
+
+export GSETTINGS_BACKEND=memory XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=gnome
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+# GNOME's own portal backend needs gnome-shell; the GTK one serves the settings alike.
+mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
+printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
+
+pipewire >"$work/pipewire.log" 2>&1 &
+pw_pid=$!
+warte_bis "pipewire" "$pw_pid" pw-cli info 0
+
+mutter --wayland --headless --no-x11 --virtual-monitor "$size" --wayland-display tarvel \
+       </dev/null >"$work/mutter.log" 2>&1 &
+m_pid=$!
+export WAYLAND_DISPLAY=tarvel
+warte_bis "mutter" "$m_pid" hat_namen org.gnome.Mutter.ScreenCast org.gnome.Mutter.RemoteDesktop
+warte_bis "mutter's Wayland socket" "$m_pid" test -S "$work/$WAYLAND_DISPLAY"
+
+# Services the bus starts on demand (the portal and its backend) get the session's settings too.
+dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE XDG_SESSION_DESKTOP \
+  XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME GSETTINGS_BACKEND TARVEL_LAUF
+lies_knopfordnung() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop --object-path /org/freedesktop/portal/desktop \
+    --method org.freedesktop.portal.Settings.Read org.gnome.desktop.wm.preferences button-layout
+}
+# The bus starts the portal on this first question (mutter stands for the session meanwhile).
+warte_bis "the desktop portal's settings" "$m_pid" lies_knopfordnung
+
+status=0
+run_command "$@" || status=$?
+[ "$status" -eq 0 ] || show_log "the command ended with status $status"
+exit "$status"

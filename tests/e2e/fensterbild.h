@@ -1,0 +1,96 @@
+// What a test sees of the game's window on a compositor's screen and in the client's protocol
+// log: shared by the tests under weston and under GNOME's mutter.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSize>
+#include <optional>
+#include <utility>
+
+#include "board/brettlayout.h"
+#include "common/twips.h"
+
+namespace tarvel::fensterbild {
+
+inline const QSize Brettgroesse(Px(layout::Brett_Breite), Px(layout::Brett_Hoehe));
+
+// Pixels of `Bild` in the rectangle at `Ort` that differ from `Soll`.
+inline int Abweichungen(const QImage& Bild, QPoint Ort, const QImage& Soll) {
+    int n = 0;
+    for (int y = 0; y < Soll.height(); ++y)
+        for (int x = 0; x < Soll.width(); ++x) n += Bild.pixel(Ort + QPoint(x, y)) != Soll.pixel(x, y);
+    return n;
+}
+
+// Where the window's client area (menu bar and board) lies on the screen: the place where the
+// board's four corners and the menu bar's first pixel show the reference's colours.
+inline std::optional<QPoint> Fenster_finden(const QImage& Bild, const QImage& Soll) {
+    const int w = Soll.width(), h = Soll.height();
+    const QPoint Ecken[] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {0, h - Brettgroesse.height()}};
+    for (int y = 0; y + h <= Bild.height(); ++y)
+        for (int x = 0; x + w <= Bild.width(); ++x) {
+            bool passt = true;
+            for (QPoint e : Ecken) passt = passt && Bild.pixel(QPoint(x, y) + e) == Soll.pixel(e);
+            if (passt) return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+// The boxes (close, maximise, minimise) in the right quarter of the title bar, from left to right:
+// runs of columns that hold anything but the bar's own colour, as (first, last) x.
+inline QList<std::pair<int, int>> Knoepfe_in_Titelleiste(const QImage& Bild, const QRect& Leiste, QRgb Grund) {
+    QList<std::pair<int, int>> Knoepfe;
+    bool in_Knopf = false;
+    for (int x = Leiste.left() + Leiste.width() * 3 / 4; x <= Leiste.right(); ++x) {
+        bool gezeichnet = false;
+        for (int y = Leiste.top(); y <= Leiste.bottom(); ++y) gezeichnet = gezeichnet || Bild.pixel(x, y) != Grund;
+        if (gezeichnet && !in_Knopf) Knoepfe.append({x, x});
+        if (gezeichnet) Knoepfe.last().second = x;
+        in_Knopf = gezeichnet;
+    }
+    return Knoepfe;
+}
+
+// The decoration round the client area `Innen`: a title bar above it and a border round the rest,
+// in the colour just above the client area's top left; each width counted out from the client
+// area in that colour.
+struct Rahmen {
+    QRgb Farbe;
+    int Titel, Links, Rechts, Unten;
+    QRect Titelleiste(const QRect& Innen) const { return {Innen.left(), Innen.top() - Titel, Innen.width(), Titel}; }
+};
+inline Rahmen Rahmen_messen(const QImage& Bild, const QRect& Innen) {
+    const QRgb Farbe = Bild.pixel(Innen.left() + 2, Innen.top() - 1);
+    auto Breite = [&](QPoint Start, QPoint Schritt) {
+        int n = 0;
+        for (QPoint p = Start; Bild.valid(p) && Bild.pixel(p) == Farbe; p += Schritt) ++n;
+        return n;
+    };
+    return {Farbe, Breite(QPoint(Innen.left() + 2, Innen.top() - 1), QPoint(0, -1)),
+            Breite(QPoint(Innen.left() - 1, Innen.center().y()), QPoint(-1, 0)),
+            Breite(QPoint(Innen.right() + 1, Innen.center().y()), QPoint(1, 0)),
+            Breite(QPoint(Innen.center().x(), Innen.bottom() + 1), QPoint(0, 1))};
+}
+
+// A request to the window's toplevel in the client's protocol log (WAYLAND_DEBUG=client):
+// "-> xdg_toplevel@16.set_title(...)" up to libwayland 1.22, "-> xdg_toplevel#16.set_title(...)"
+// from 1.23 on.
+inline QRegularExpression Anfrage_an_Fenster(const QString& Anfrage, const QString& Argumente) {
+    return QRegularExpression("-> xdg_toplevel[@#]\\d+\\." + Anfrage + "\\(" + Argumente + "\\)");
+}
+
+// The last (WIDTH, HEIGHT) of a request in the client's protocol log.
+inline QSize Letzte_Groesse(const QString& Protokoll, const QString& Anfrage) {
+    QSize s;
+    QRegularExpressionMatchIterator i = Anfrage_an_Fenster(Anfrage, QStringLiteral("(\\d+), (\\d+)")).globalMatch(Protokoll);
+    while (i.hasNext()) {
+        const QRegularExpressionMatch m = i.next();
+        s = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return s;
+}
+
+}  // namespace tarvel::fensterbild
