@@ -16,8 +16,9 @@ packages=(
   qt6-wayland weston wayland-utils
   # GNOME's Wayland session (scripts/with-gnome.sh): its compositor mutter, the desktop portal with
   # the GTK backend that hands out GNOME's settings, and PipeWire with GStreamer's source and the
-  # python3 bindings, through which tests/e2e/gnome_fern.py sees mutter's screen cast.
-  mutter xdg-desktop-portal xdg-desktop-portal-gtk pipewire pipewire-bin
+  # python3 bindings, through which tests/e2e/gnome_fern.py sees mutter's screen cast; gdbus asks
+  # the session bus whether they are ready.
+  mutter xdg-desktop-portal xdg-desktop-portal-gtk pipewire pipewire-bin libglib2.0-bin
   gstreamer1.0-pipewire gstreamer1.0-plugins-base gir1.2-gstreamer-1.0 python3-gi
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them
