@@ -39,14 +39,16 @@ inline std::optional<QPoint> Fenster_finden(const QImage& Bild, const QImage& So
     return std::nullopt;
 }
 
-// The boxes (close, maximise, minimise) in the right quarter of the title bar, from left to right:
-// runs of columns that hold anything but the bar's own colour, as (first, last) x.
+// The boxes (close, maximise, minimise) in the right quarter of the title bar `Leiste`, from left
+// to right: runs of columns that hold anything but the bar's own colour, as (first, last) x. The
+// bar's edges are left out, where a rounded corner or a border would count as a box.
 inline QList<std::pair<int, int>> Knoepfe_in_Titelleiste(const QImage& Bild, const QRect& Leiste, QRgb Grund) {
+    const QRect Mitte = Leiste.adjusted(Leiste.width() * 3 / 4, 4, -4, -4);
     QList<std::pair<int, int>> Knoepfe;
     bool in_Knopf = false;
-    for (int x = Leiste.left() + Leiste.width() * 3 / 4; x <= Leiste.right(); ++x) {
+    for (int x = Mitte.left(); x <= Mitte.right(); ++x) {
         bool gezeichnet = false;
-        for (int y = Leiste.top(); y <= Leiste.bottom(); ++y) gezeichnet = gezeichnet || Bild.pixel(x, y) != Grund;
+        for (int y = Mitte.top(); y <= Mitte.bottom(); ++y) gezeichnet = gezeichnet || Bild.pixel(x, y) != Grund;
         if (gezeichnet && !in_Knopf) Knoepfe.append({x, x});
         if (gezeichnet) Knoepfe.last().second = x;
         in_Knopf = gezeichnet;
@@ -54,25 +56,29 @@ inline QList<std::pair<int, int>> Knoepfe_in_Titelleiste(const QImage& Bild, con
     return Knoepfe;
 }
 
-// The decoration round the client area `Innen`: a title bar above it and a border round the rest,
-// in the colour just above the client area's top left; each width counted out from the client
-// area in that colour.
+// The decoration round the client area `Innen`: a title bar above it (in one colour, over a line
+// of another where the title bar has one, as adwaita's) and a border round the rest in the bar's
+// colour, where there is one; each counted out from the client area, a quarter of the way in,
+// clear of the title and of rounded corners.
 struct Rahmen {
     QRgb Farbe;
-    int Titel, Links, Rechts, Unten;
-    QRect Titelleiste(const QRect& Innen) const { return {Innen.left(), Innen.top() - Titel, Innen.width(), Titel}; }
+    int Titel, Linie, Links, Rechts, Unten;  // Titel counts the line
+    // The title bar's rows in its own colour.
+    QRect Titelleiste(const QRect& Innen) const { return {Innen.left(), Innen.top() - Titel, Innen.width(), Titel - Linie}; }
 };
 inline Rahmen Rahmen_messen(const QImage& Bild, const QRect& Innen) {
-    const QRgb Farbe = Bild.pixel(Innen.left() + 2, Innen.top() - 1);
-    auto Breite = [&](QPoint Start, QPoint Schritt) {
+    const int x = Innen.left() + Innen.width() / 4;
+    auto Breite = [&](QPoint Start, QPoint Schritt, QRgb Farbe) {
         int n = 0;
         for (QPoint p = Start; Bild.valid(p) && Bild.pixel(p) == Farbe; p += Schritt) ++n;
         return n;
     };
-    return {Farbe, Breite(QPoint(Innen.left() + 2, Innen.top() - 1), QPoint(0, -1)),
-            Breite(QPoint(Innen.left() - 1, Innen.center().y()), QPoint(-1, 0)),
-            Breite(QPoint(Innen.right() + 1, Innen.center().y()), QPoint(1, 0)),
-            Breite(QPoint(Innen.center().x(), Innen.bottom() + 1), QPoint(0, 1))};
+    const int Linie = Innen.top() >= 2 && Bild.pixel(x, Innen.top() - 1) != Bild.pixel(x, Innen.top() - 2) ? 1 : 0;
+    const QRgb Farbe = Bild.pixel(x, Innen.top() - 1 - Linie);
+    return {Farbe, Linie + Breite(QPoint(x, Innen.top() - 1 - Linie), QPoint(0, -1), Farbe), Linie,
+            Breite(QPoint(Innen.left() - 1, Innen.center().y()), QPoint(-1, 0), Farbe),
+            Breite(QPoint(Innen.right() + 1, Innen.center().y()), QPoint(1, 0), Farbe),
+            Breite(QPoint(Innen.center().x(), Innen.bottom() + 1), QPoint(0, 1), Farbe)};
 }
 
 // A request to the window's toplevel in the client's protocol log (WAYLAND_DEBUG=client):

@@ -212,8 +212,9 @@ private slots:
     void fensterUndTitelleiste() {
         const Rahmen r = Rahmen_messen(Bild, Innen);
         const auto Knoepfe = Knoepfe_in_Titelleiste(Bild, r.Titelleiste(Innen), r.Farbe);
-        qInfo("client area %d x %d at (%d, %d); title bar %d px with %d boxes; border %d, %d, %d px", Innen.width(),
-              Innen.height(), Innen.x(), Innen.y(), r.Titel, int(Knoepfe.size()), r.Links, r.Rechts, r.Unten);
+        qInfo("client area %d x %d at (%d, %d); title bar %d px (%d of them a line) with %d boxes; border %d, %d, %d px",
+              Innen.width(), Innen.height(), Innen.x(), Innen.y(), r.Titel, r.Linie, int(Knoepfe.size()), r.Links,
+              r.Rechts, r.Unten);
         if (const QByteArray Ablage = qgetenv("TARVEL_GNOME_BILD"); !Ablage.isEmpty()) Bild.save(QString::fromLocal8Bit(Ablage));
         QVERIFY2(r.Titel >= 20, qPrintable(QStringLiteral("a title bar of %1 px").arg(r.Titel)));
         // Qt's default title bar has all three boxes; adwaita (Qt 6.8 on) shows GNOME's layout,
@@ -225,6 +226,7 @@ private slots:
         QVERIFY(p.contains(Anfrage_an_Fenster(QStringLiteral("set_app_id"), QStringLiteral(R"("de\.tarvel\.Tarvel")"))));
         const QSize Kleinste = Letzte_Groesse(p, QStringLiteral("set_min_size"));
         QCOMPARE(Letzte_Groesse(p, QStringLiteral("set_max_size")), Kleinste);
+        qInfo("fixed size %d x %d", Kleinste.width(), Kleinste.height());
         QVERIFY(Kleinste == Soll.size() || Kleinste == Soll.size() + QSize(r.Links + r.Rechts, r.Titel + r.Unten));
     }
 
