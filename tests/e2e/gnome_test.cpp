@@ -226,8 +226,22 @@ private slots:
         QVERIFY(p.contains(Anfrage_an_Fenster(QStringLiteral("set_app_id"), QStringLiteral(R"("de\.tarvel\.Tarvel")"))));
         const QSize Kleinste = Letzte_Groesse(p, QStringLiteral("set_min_size"));
         QCOMPARE(Letzte_Groesse(p, QStringLiteral("set_max_size")), Kleinste);
-        qInfo("fixed size %d x %d", Kleinste.width(), Kleinste.height());
-        QVERIFY(Kleinste == Soll.size() || Kleinste == Soll.size() + QSize(r.Links + r.Rechts, r.Titel + r.Unten));
+        // The window's own extent as it tells the compositor: the client area with the decoration,
+        // without the shadow that adwaita draws outside it.
+        const auto Oberflaeche = s->treffer(QStringLiteral(R"(get_xdg_surface\(new id xdg_surface[@#](\d+), wl_surface[@#]%1\))")
+                                                .arg(Brettflaeche));
+        QVERIFY(!Oberflaeche.isEmpty());
+        const auto Geometrie = s->treffer(QStringLiteral(R"(-> xdg_surface[@#]%1\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))")
+                                              .arg(Oberflaeche.first().captured(1)));
+        QVERIFY(!Geometrie.isEmpty());
+        const QSize Fenster(Geometrie.last().captured(1).toInt(), Geometrie.last().captured(2).toInt());
+        qInfo("fixed size %d x %d, the window %d x %d", Kleinste.width(), Kleinste.height(), Fenster.width(), Fenster.height());
+        // Up to Qt 6.7 the fixed size is the client area's, from Qt 6.8 on the window's.
+        QCOMPARE(Kleinste, QLibraryInfo::version() < QVersionNumber(6, 8) ? Soll.size() : Fenster);
+        // The decoration: the title bar and a border of a few pixels at most.
+        const QSize Rand = Fenster - Soll.size();
+        QVERIFY2(Rand.width() >= 0 && Rand.width() <= 8 && Rand.height() >= r.Titel && Rand.height() <= r.Titel + 8,
+                 qPrintable(QStringLiteral("a decoration of %1 x %2 px").arg(Rand.width()).arg(Rand.height())));
     }
 
     void maximierenLaesstGroesse_data() {
