@@ -278,7 +278,7 @@ private slots:
               Innen.x(), Innen.y());
         // The game still answers: its menu opens and closes.
         QVERIFY(f->befehl(QStringLiteral("tasten Alt+d")));
-        QVERIFY(Warten([&] { return s->fokus() != Brettflaeche; }));
+        QVERIFY2(Warten([&] { return s->fokus() != Brettflaeche; }), qPrintable(s->fehlerausgabe()));
         QVERIFY(f->befehl(QStringLiteral("tasten Escape")));
         QVERIFY(f->befehl(QStringLiteral("tasten Escape")));
         QVERIFY(Warten([&] { return s->fokus() == Brettflaeche; }));
