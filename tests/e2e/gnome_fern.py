@@ -10,6 +10,8 @@ Reads one command a line on standard input and answers each with "ok ..." or "fe
   bild FILE             a PNG of the whole screen, taken once the picture has settled
   tasten KEY[+KEY...]   presses the keys in order and lets them go in reverse: Super+Up, Escape,
                         Alt+h, F10 (the names in KEYSYMS, letters and digits)
+  halten KEY            presses the key and keeps it down
+  lassen KEY            lets it go
   zeiger X Y            moves the pointer to screen pixel (X, Y)
   klick X Y [N]         moves there and clicks the left button N times (1 by default)
   ende                  ends the session
@@ -42,7 +44,7 @@ class Fehler(Exception):
 
 # X keysyms of the keys the tests use; a letter or digit is its own character.
 KEYSYMS = {"Super": 0xFFEB, "Alt": 0xFFE9, "Ctrl": 0xFFE3, "Shift": 0xFFE1, "Escape": 0xFF1B,
-           "Return": 0xFF0D, "Tab": 0xFF09, "space": 0x20, "Up": 0xFF52, "Down": 0xFF54,
+           "Return": 0xFF0D, "Tab": 0xFF09, "Delete": 0xFFFF, "KP_Add": 0xFFAB, "space": 0x20, "Up": 0xFF52, "Down": 0xFF54,
            "Left": 0xFF51, "Right": 0xFF53, **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
 
 
@@ -200,6 +202,9 @@ def ausfuehren(sitzung, worte):
         return sitzung.foto(rest[0])
     if befehl == "tasten" and len(rest) == 1:
         sitzung.tasten(rest[0])
+        return ""
+    if befehl in ("halten", "lassen") and len(rest) == 1:
+        sitzung.rd_rufen("NotifyKeyboardKeysym", "(ub)", keysym(rest[0]), befehl == "halten")
         return ""
     if befehl == "zeiger" and len(rest) == 2:
         sitzung.zeiger(*map(float, rest))

@@ -115,11 +115,13 @@ private:
 
 // Where `b` differs clearly from `a`: mutter redraws the desktop's background with a dither of
 // its own each time, one step up or down in a colour channel; anything a window draws differs more.
-QRect Deutlich_anders(const QImage& a, const QImage& b) {
+// Pixels in `Ausser` do not count.
+QRect Deutlich_anders(const QImage& a, const QImage& b, const QRect& Ausser = {}) {
     QRect r;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (Ausser.contains(x, y)) continue;
             if (qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8 || qAbs(qBlue(p) - qBlue(q)) > 8)
                 r |= QRect(x, y, 1, 1);
         }
@@ -174,6 +176,18 @@ class GnomeTest : public QObject {
                 return false;
             }
         }
+    }
+
+    // Opens the menu "Datei" by Alt+D, and lets the keys go only once the menu has the keyboard.
+    // Let go at once, the keys' release can come before the menu asks for the keyboard; mutter
+    // 48 then closes the menu at once.
+    bool Menue_oeffnen() {
+        const bool offen = f->befehl(QStringLiteral("halten Alt")) && f->befehl(QStringLiteral("halten d")) &&
+                           Warten([&] { return !s->fokus().isEmpty() && s->fokus() != Brettflaeche; });
+        f->befehl(QStringLiteral("lassen d"));
+        f->befehl(QStringLiteral("lassen Alt"));
+        if (!offen) qWarning("the menu did not take the keyboard:\n%s", qPrintable(s->fehlerausgabe()));
+        return offen;
     }
 
 private slots:
@@ -277,8 +291,7 @@ private slots:
         qInfo("%s: the window's client area was at (%d, %d), is at (%d, %d)", qPrintable(Weg), Vorher.x(), Vorher.y(),
               Innen.x(), Innen.y());
         // The game still answers: its menu opens and closes.
-        QVERIFY(f->befehl(QStringLiteral("tasten Alt+d")));
-        QVERIFY2(Warten([&] { return s->fokus() != Brettflaeche; }), qPrintable(s->fehlerausgabe()));
+        QVERIFY(Menue_oeffnen());
         QVERIFY(f->befehl(QStringLiteral("tasten Escape")));
         QVERIFY(f->befehl(QStringLiteral("tasten Escape")));
         QVERIFY(Warten([&] { return s->fokus() == Brettflaeche; }));
@@ -300,13 +313,18 @@ private slots:
         QVERIFY(Brett_sehen("the keyboard focus"));  // the title bar now shows the window active
         const QImage Vorher = Bild;
         const int Titel_vorher = s->treffer(QStringLiteral("set_title\\(\"%1\"\\)").arg(QRegularExpression::escape(Titel))).size();
-        QVERIFY(f->befehl(QStringLiteral("tasten ") + Taste));
-        QVERIFY2(Warten([&] { return s->fokus() != Brettflaeche && !s->fokus().isEmpty(); }),
-                 "the keyboard focus did not move to what opened");
+        if (Titel.isEmpty()) {
+            QVERIFY(Menue_oeffnen());
+        } else {
+            QVERIFY(f->befehl(QStringLiteral("tasten ") + Taste));
+            QVERIFY2(Warten([&] { return s->fokus() != Brettflaeche && !s->fokus().isEmpty(); }),
+                     "the keyboard focus did not move to the window");
+        }
         const QImage Offen = f->bild();
         QVERIFY(!Offen.isNull());
-        // What opened, on the screen: the pixels that changed.
-        const QRect Neu = Deutlich_anders(Vorher, Offen);
+        // What opened, on the screen: the pixels that changed, but for the board's title bar, which
+        // may show the window inactive now.
+        const QRect Neu = Deutlich_anders(Vorher, Offen, Rahmen_messen(Vorher, Innen).Titelleiste(Innen));
         qInfo("%s: changed on the screen %d x %d at (%d, %d); the board's client area at (%d, %d)", qPrintable(Taste),
               Neu.width(), Neu.height(), Neu.x(), Neu.y(), Innen.x(), Innen.y());
         QVERIFY2(Neu.width() > 50 && Neu.height() > 50, "nothing opened on the screen");
