@@ -16,7 +16,8 @@
 # - PipeWire, which mutter's screen cast needs: tests/e2e/gnome_fern.py takes pictures of the
 #   screen and sends keys and the pointer through mutter's screen-cast and remote-desktop
 #   interfaces, the way a remote desktop does (the headless seat has no keyboard or pointer).
-# WAYLAND_DISPLAY names the compositor; QT_QPA_PLATFORM is left to the caller.
+# WAYLAND_DISPLAY names the compositor (by its socket's full path) and QT_QPA_PLATFORM is left
+# to the caller. Inside, scripts/with-orca.sh adds the screen reader.
 # Everything started here is ended here, however the run ends (scripts/process.sh): after TERM
 # it exits 143, after Ctrl-C 130; the command's exit status is this script's, and any other than
 # 0 is said on stderr with mutter's log.
@@ -92,16 +93,18 @@ export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$wor
 mkdir -p "$XDG_CONFIG_HOME/xdg-desktop-portal"
 printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portals.conf"
 
-pipewire >"$work/pipewire.log" 2>&1 &
+pipewire </dev/null >"$work/pipewire.log" 2>&1 &
 pw_pid=$!
 warte_bis "pipewire" "$pw_pid" pw-cli info 0
 
 mutter --wayland --headless --no-x11 --virtual-monitor "$size" --wayland-display tarvel \
        </dev/null >"$work/mutter.log" 2>&1 &
 m_pid=$!
-export WAYLAND_DISPLAY=tarvel
 warte_bis "mutter" "$m_pid" hat_namen org.gnome.Mutter.ScreenCast org.gnome.Mutter.RemoteDesktop
-warte_bis "mutter's Wayland socket" "$m_pid" test -S "$work/$WAYLAND_DISPLAY"
+warte_bis "mutter's Wayland socket" "$m_pid" test -S "$work/tarvel"
+# By their full paths, so that a helper inside that makes a runtime folder of its own
+# (scripts/with-orca.sh) keeps the compositor and PipeWire.
+export WAYLAND_DISPLAY=$work/tarvel PIPEWIRE_RUNTIME_DIR=$work
 
 # Services the bus starts on demand (the portal and its backend) get the session's settings too.
 dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE XDG_SESSION_DESKTOP \

@@ -52,6 +52,7 @@ def keysym(name):
     """The keysym of a key name (Super, Alt, Ctrl and Shift are the left keys)."""
     if len(name) == 1 and name.isalnum():
         return ord(name.lower())
+    name = {"shift": "Shift", "ctrl": "Ctrl", "alt": "Alt", "super": "Super"}.get(name, name)  # xdotool's
     if name not in KEYSYMS:
         raise Fehler(f"unknown key {name}")
     return KEYSYMS[name]

@@ -91,7 +91,17 @@ class Spieler:
         self.mitschrift.marke_ans_ende()
         self.mitschrift.marke_tasten = self.mitschrift.marke
         if tasten:
-            subprocess.run(["xdotool", "key", "--delay", "50", *tasten], check=True)
+            self.senden(*tasten)
+
+    # How the keys reach the desktop: here through the X server (xdotool's key names).
+    def senden(self, *tasten):
+        subprocess.run(["xdotool", "key", "--delay", "50", *tasten], check=True)
+
+    def halten(self, taste):
+        subprocess.run(["xdotool", "keydown", taste], check=True)
+
+    def lassen(self, taste):
+        subprocess.run(["xdotool", "keyup", taste], check=True)
 
     def mit_alt(self, taste):
         """Presses Alt+`taste`, the letter only once Orca has taken the Alt key (it says "left
@@ -99,12 +109,12 @@ class Spieler:
         letter: a letter sent at once could reach the board before the Alt key, whose release
         then toggles the menu bar and closes the menu that the letter opened."""
         self.tasten()
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        self.halten("alt")
         try:
             self.mitschrift.erwarten(f"Alt for Alt+{taste}", r"(?i)\balt\b")
-            subprocess.run(["xdotool", "key", taste], check=True)
+            self.senden(taste)
         finally:
-            subprocess.run(["xdotool", "keyup", "alt"], check=True)
+            self.lassen("alt")
 
     def gehen(self, was, taste, *ziele):
         """Moves the focus by one press of a key for each of `ziele`, each press once Orca has
