@@ -14,11 +14,12 @@ packages=(
   # compositor with screenshots (weston: also weston-screenshooter, and weston-info up to weston 10;
   # wayland-utils: wayland-info, which replaces it; scripts/with-wayland.sh).
   qt6-wayland weston wayland-utils
-  # GNOME's Wayland session (scripts/with-gnome.sh): its compositor mutter, the desktop portal with
+  # GNOME's Wayland session (scripts/with-gnome.sh): its compositor mutter with XWayland (and
+  # xkbcomp, which asks XWayland whether it answers, as Orca does), the desktop portal with
   # the GTK backend that hands out GNOME's settings, and PipeWire with GStreamer's source and the
   # python3 bindings, through which tests/e2e/gnome_fern.py sees mutter's screen cast; gdbus asks
   # the session bus whether they are ready.
-  mutter xdg-desktop-portal xdg-desktop-portal-gtk pipewire pipewire-bin libglib2.0-bin
+  mutter xwayland x11-xkb-utils xdg-desktop-portal xdg-desktop-portal-gtk pipewire pipewire-bin libglib2.0-bin
   gstreamer1.0-pipewire gstreamer1.0-plugins-base gir1.2-gstreamer-1.0 python3-gi
   dpkg-dev file                       # make package: the .deb's library dependencies (dpkg-shlibdeps reads the binary)
   desktop-file-utils appstream lintian  # the menu entry, software-centre entry and .deb checked as distributions check them

@@ -5,9 +5,10 @@
 #   scripts/with-gnome.sh [--size WxH] -- COMMAND [ARGS...]
 #
 # What a program sees in GNOME's session on Debian's default desktop, without a screen:
-# - GNOME's compositor, mutter, as the Wayland display server on a virtual monitor (--headless,
-#   no XWayland); it draws no title bars (programs draw their own) and applies GNOME's window rules
-#   and keys (Super+Up) with GNOME's default settings (GSettings in memory: nobody's dconf);
+# - GNOME's compositor, mutter, as the Wayland display server on a virtual monitor (--headless),
+#   with XWayland for X programs (DISPLAY); it draws no title bars for Wayland programs (they draw
+#   their own) and applies GNOME's window rules and keys (Super+Up) with GNOME's default settings
+#   (GSettings in memory: nobody's dconf);
 # - XDG_CURRENT_DESKTOP=GNOME and XDG_SESSION_TYPE=wayland;
 # - the desktop portal with its GTK backend, which hands out GNOME's settings (the title bar's
 #   button layout, the colour scheme) as in a GNOME session; it is asked once before the command
@@ -32,7 +33,7 @@ if [ "${1:-}" = --size ]; then size=$2; shift 2; fi
 [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "with-gnome: --size wants WxH, not $size" >&2; exit 2; }
 
 if [ -z "${TARVEL_GNOME_INNEN:-}" ]; then
-  for tool in mutter pipewire pw-cli pw-dump pw-link gdbus /usr/libexec/xdg-desktop-portal \
+  for tool in mutter Xwayland xkbcomp pipewire pw-cli pw-dump pw-link gdbus /usr/libexec/xdg-desktop-portal \
               /usr/libexec/xdg-desktop-portal-gtk; do
     command -v "$tool" >/dev/null || { echo "with-gnome: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
   done
@@ -97,11 +98,19 @@ pipewire </dev/null >"$work/pipewire.log" 2>&1 &
 pw_pid=$!
 warte_bis "pipewire" "$pw_pid" pw-cli info 0
 
-mutter --wayland --headless --no-x11 --virtual-monitor "$size" --wayland-display tarvel \
+mutter --wayland --headless --virtual-monitor "$size" --wayland-display tarvel \
        </dev/null >"$work/mutter.log" 2>&1 &
 m_pid=$!
 warte_bis "mutter" "$m_pid" hat_namen org.gnome.Mutter.ScreenCast org.gnome.Mutter.RemoteDesktop
 warte_bis "mutter's Wayland socket" "$m_pid" test -S "$work/tarvel"
+# XWayland, for X programs, as in GNOME's session: the display that mutter names in its log, with
+# the key it wrote into the runtime folder. Orca reads the keyboard's map from it.
+x_display() { grep -o -m1 'Using public X11 display :[0-9]*' "$work/mutter.log" | grep -o ':[0-9]*$'; }
+warte_bis "mutter's X display" "$m_pid" x_display
+DISPLAY=$(x_display)
+XAUTHORITY=$(ls "$work"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+export DISPLAY XAUTHORITY
+warte_bis "XWayland on $DISPLAY" "$m_pid" xkbcomp "$DISPLAY" /dev/null
 # By their full paths, so that a helper inside that makes a runtime folder of its own
 # (scripts/with-orca.sh) keeps the compositor and PipeWire.
 export WAYLAND_DISPLAY=$work/tarvel PIPEWIRE_RUNTIME_DIR=$work

@@ -11,8 +11,8 @@
 # text is copied to FILE at the end, to read what Orca said in a run that passed; with
 # TARVEL_ORCA_PROTOKOLLE=DIR, a failed run's whole debug log is copied into DIR.
 #
-# - On X, a window manager (openbox) gives the keyboard focus to the window that appears, as a
-#   desktop does; on Wayland the compositor does.
+# - On X alone, a window manager (openbox) gives the keyboard focus to the window that appears, as
+#   a desktop does; on Wayland the compositor does (and is XWayland's window manager too).
 # - speech-dispatcher runs in the foreground on a socket of its own, with one output module that
 #   writes text instead of sound (sd_generic); with a synthesizer and no sound device Orca stalls
 #   after a few utterances. Its audio goes to libao's null driver, so nothing waits for a device.
@@ -28,19 +28,13 @@ hier=$(cd "$(dirname "$0")" && pwd)
 [ "${1:-}" = -- ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 -- COMMAND [ARGS...]" >&2; exit 2; }
 for tool in speech-dispatcher /usr/lib/speech-dispatcher-modules/sd_generic /usr/bin/orca \
-            ${DISPLAY:+openbox xdotool}; do
+            $([ -n "${WAYLAND_DISPLAY:-}" ] || echo openbox xdotool); do
   command -v "$tool" >/dev/null || { echo "with-orca: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
 done
 
-# Orca up to 47 reads the keyboard's map from an X display; on a Wayland desktop without one (no
-# XWayland, as in scripts/with-gnome.sh) only Orca 48 on can run. Exit status 77: the test skips.
-if [ -z "${DISPLAY:-}" ]; then
-  orca_version=$(/usr/bin/orca --version 2>/dev/null | grep -o -m1 '[0-9][0-9]*' | head -n 1)
-  if [ "${orca_version:-0}" -lt 48 ]; then
-    echo "with-orca: Orca ${orca_version:-?} needs an X display, and there is none; on Wayland alone Orca 48 on runs" >&2
-    exit 77
-  fi
-fi
+# Orca reads the keyboard's map from an X display (xkbcomp), also on Wayland, where GNOME's session
+# has XWayland; without one it cannot start.
+[ -n "${DISPLAY:-}" ] || { echo "with-orca: Orca needs an X display (on Wayland, XWayland's), and there is none" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-orca.XXXXXX")
 wm_pid='' sd_pid='' orca_pid='' status=0
@@ -100,7 +94,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 gesprochen="$work/gesprochen.txt"
 : >"$gesprochen"
 
-if [ -n "${DISPLAY:-}" ]; then
+if [ -z "${WAYLAND_DISPLAY:-}" ]; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   # Openbox names the desktops on the root window once it manages the screen.

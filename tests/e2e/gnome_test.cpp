@@ -345,7 +345,9 @@ private slots:
         if (Titel.isEmpty()) QVERIFY(f->befehl(QStringLiteral("tasten Escape")));
         QVERIFY2(Warten([&] { return s->fokus() == Brettflaeche; }), "the keyboard focus did not come back to the board");
         QVERIFY(Brett_sehen(qPrintable(Taste + QStringLiteral(", Escape"))));
-        const QRect Rest = Deutlich_anders(Vorher, Bild);
+        // As it was, once the compositor has shown the board active again.
+        QRect Rest;
+        Warten([&] { return (Rest = Deutlich_anders(Vorher, Bild = f->bild())).isEmpty(); });
         if (!Rest.isEmpty()) Bild.save(QDir::temp().filePath(QStringLiteral("tarvel-gnome.png")));
         QVERIFY2(Rest.isEmpty(), qPrintable(QStringLiteral("the screen is not as it was before: %1 x %2 at (%3, %4) "
                                                            "differ (the screen in tarvel-gnome.png, temporary folder)")
