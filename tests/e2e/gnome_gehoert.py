@@ -11,9 +11,10 @@ import subprocess
 import sys
 import time
 
-from vorgelesen import (FELD, FENSTER, NEUES_SPIEL, Fehlschlag, Konto, Mitschrift, Spieler, feld,
+from vorgelesen import (FENSTER, NEUES_SPIEL, Fehlschlag, Konto, Mitschrift, Spieler, feld,
                         fenster, gesetzt, woertlich)
 
+SPASS = r"\bSpaß\b"  # the joke button, which takes the focus with a turn
 FERN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gnome_fern.py")
 
 
@@ -68,7 +69,7 @@ def spielen(programm, m):
         m.erwarten("Alt+R", fenster("Regeln"), woertlich("Tarvel: Ein Würfelspiel gegen die Bank"))
         s.einmal("Alt+R", r"\bRegeln\b", mindestens=0)
         s.tasten("Escape")
-        m.erwarten("Escape in the rules", fenster("Tarvel"), FELD)
+        m.erwarten("Escape in the rules", fenster("Tarvel"), SPASS)  # where the turn left the focus
         s.mit_alt("d")
         m.erwarten("Alt+D", r"\bneu\b")
         s.tasten("n")
