@@ -98,6 +98,9 @@ pipewire </dev/null >"$work/pipewire.log" 2>&1 &
 pw_pid=$!
 warte_bis "pipewire" "$pw_pid" pw-cli info 0
 
+# XWayland's sockets go into /tmp/.X11-unix, which a booted system makes (systemd-tmpfiles); a
+# fresh /tmp (a container, a minimal system) lacks it, and mutter 48 then fails at once.
+[ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
 mutter --wayland --headless --virtual-monitor "$size" --wayland-display tarvel \
        </dev/null >"$work/mutter.log" 2>&1 &
 m_pid=$!
