@@ -114,6 +114,7 @@ for how in TERM INT exit; do
   lauf with-xserver+a11y+orca "$how" bash "$x" -- bash "$a11y" -- bash "$orca"
   lauf with-wayland "$how" bash "$wl"
   lauf with-gnome "$how" bash "$gnome"
+  lauf with-gnome+orca "$how" bash "$gnome" -- bash "$orca"
 done
 [ "$fehler" -eq 0 ] || exit 1
 echo "1 passed, 0 failed"
