@@ -44,8 +44,9 @@ class Fehler(Exception):
 
 # X keysyms of the keys the tests use; a letter or digit is its own character.
 KEYSYMS = {"Super": 0xFFEB, "Alt": 0xFFE9, "Ctrl": 0xFFE3, "Shift": 0xFFE1, "Escape": 0xFF1B,
-           "Return": 0xFF0D, "Tab": 0xFF09, "Delete": 0xFFFF, "KP_Add": 0xFFAB, "space": 0x20, "Up": 0xFF52, "Down": 0xFF54,
-           "Left": 0xFF51, "Right": 0xFF53, **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
+           "Return": 0xFF0D, "Tab": 0xFF09, "Delete": 0xFFFF, "KP_Add": 0xFFAB, "space": 0x20,
+           "Up": 0xFF52, "Down": 0xFF54, "Left": 0xFF51, "Right": 0xFF53,
+           **{f"F{n}": 0xFFBD + n for n in range(1, 13)}}
 
 
 def keysym(name):
