@@ -68,9 +68,10 @@ class Fernsitzung:
                         f"{MUTTER}.RemoteDesktop", "CreateSession", None, "(o)")[0]
         self.rd = rd
         kennung = self.eigenschaft(f"{MUTTER}.RemoteDesktop", rd, f"{MUTTER}.RemoteDesktop.Session", "SessionId")
+        # The screen cast belongs to the remote-desktop session: pointer positions are the cast's.
+        verbunden = {"remote-desktop-session-id": GLib.Variant("s", kennung)}
         sc = self.rufen(f"{MUTTER}.ScreenCast", "/org/gnome/Mutter/ScreenCast", f"{MUTTER}.ScreenCast",
-                        "CreateSession", GLib.Variant("(a{sv})", ({"remote-desktop-session-id": GLib.Variant("s", kennung)},)),
-                        "(o)")[0]
+                        "CreateSession", GLib.Variant("(a{sv})", (verbunden,)), "(o)")[0]
         # The primary monitor; the cursor is drawn into the picture, as a user sees it.
         self.strom = self.rufen(f"{MUTTER}.ScreenCast", sc, f"{MUTTER}.ScreenCast.Session", "RecordMonitor",
                                 GLib.Variant("(sa{sv})", ("", {"cursor-mode": GLib.Variant("u", 1)})), "(o)")[0]
