@@ -348,7 +348,14 @@ private slots:
         // As it was, once the compositor has shown the board active again.
         QRect Rest;
         Warten([&] { return (Rest = Deutlich_anders(Vorher, Bild = f->bild())).isEmpty(); });
-        if (!Rest.isEmpty()) Bild.save(QDir::temp().filePath(QStringLiteral("tarvel-gnome.png")));
+        if (!Rest.isEmpty()) {
+            Bild.save(QDir::temp().filePath(QStringLiteral("tarvel-gnome.png")));
+            // What the compositor told the windows last: their states and the keyboard.
+            QStringList Zuletzt;
+            for (const auto& t : s->treffer(QStringLiteral(R"([^\n]*(configure|wl_keyboard[@#]\d+\.(enter|leave))[^\n]*)")))
+                Zuletzt.append(t.captured(0));
+            qWarning("%s", qPrintable(Zuletzt.mid(qMax(0, Zuletzt.size() - 16)).join(QLatin1Char('\n'))));
+        }
         QVERIFY2(Rest.isEmpty(), qPrintable(QStringLiteral("the screen is not as it was before: %1 x %2 at (%3, %4) "
                                                            "differ (the screen in tarvel-gnome.png, temporary folder)")
                                                 .arg(Rest.width()).arg(Rest.height()).arg(Rest.x()).arg(Rest.y())));
