@@ -351,10 +351,10 @@ private slots:
         // active again (the "activated" state) and Qt has acknowledged it; the next repaint
         // mends it. Qt's own, said in the README, and reported here when it happens.
         const bool Titel_frei = QLibraryInfo::version() >= QVersionNumber(6, 8);
-        const QRect Titel = Rahmen_messen(Vorher, Innen).Titelleiste(Innen);
+        const QRect Titelleiste = Rahmen_messen(Vorher, Innen).Titelleiste(Innen);
         QRect Rest;
         Warten([&] {
-            return (Rest = Deutlich_anders(Vorher, Bild = f->bild(), Titel_frei ? Titel : QRect())).isEmpty();
+            return (Rest = Deutlich_anders(Vorher, Bild = f->bild(), Titel_frei ? Titelleiste : QRect())).isEmpty();
         });
         if (Titel_frei && !Deutlich_anders(Vorher, Bild).isEmpty())
             qInfo("the board's title bar is still drawn inactive (Qt's adwaita)");
