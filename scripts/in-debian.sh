@@ -92,8 +92,10 @@ undo() {
   # The namespace's unshare ignores TERM while its child runs; killing it kills the namespace's
   # first process (--kill-child), and the kernel then ends every process in the namespace.
   if [ -n "$namensraum" ] && running "$cpid"; then kill -9 "$cpid"; fi
-  # mmdebstrap or git: asked first.
+  # mmdebstrap or git: asked first; then whatever of the run still works (apt and dpkg under a
+  # mmdebstrap that was stopped in its setup would otherwise go on mounting into the folder).
   end_process "$cpid"
+  end_run
   for _ in $(seq 100); do inside || break; sleep 0.1; done
   if inside; then echo "in-debian: processes still run inside $root" >&2; fi
   # Recursively, innermost first; lazily if something still holds a mount.
