@@ -58,6 +58,9 @@ if ! [[ "$display" =~ ^[0-9]+$ ]]; then
 fi
 export DISPLAY=":$display"
 unset XAUTHORITY
+# The command sees this X server alone, not the Wayland desktop it may have been started from
+# (with-orca.sh would take that for the window manager, and Qt might choose it).
+unset WAYLAND_DISPLAY
 # Without a session bus, libdbus (which Qt asks for one) tries to start a bus through the new
 # display; that fails where dbus-launch is missing, and leaks in the attempt, which a sanitizer
 # build reports as an error at exit. A bus that the caller set up is kept.
