@@ -119,3 +119,20 @@ run_command() {
   cpid=''
   return "$status"
 }
+
+# wait_for SECONDS PID WHAT COMMAND...: asks COMMAND every tenth of a second until it succeeds;
+# fails at once if the process PID that should bring it about has ended. A failure calls the
+# script's own wait_failed with what failed (to show its logs), then exits with status 1.
+wait_for() {
+  local seconds=$1 pid=$2 what=$3; shift 3
+  for _ in $(seq $((seconds * 10))); do
+    "$@" >/dev/null 2>&1 && return 0
+    if ! running "$pid"; then
+      wait_failed "$what: it ended"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  wait_failed "$what within $seconds s"
+  exit 1
+}

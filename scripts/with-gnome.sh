@@ -69,17 +69,8 @@ show_log() {
   echo "-----------------" >&2
 }
 
-# warte_bis WHAT PID TEST...: up to 30 s until TEST succeeds; fails at once when PID has ended.
-warte_bis() {
-  local was=$1 pid=$2; shift 2
-  for _ in $(seq 300); do
-    "$@" >/dev/null 2>&1 && return 0
-    running "$pid" || { show_log "$was: it ended on the way"; exit 1; }
-    sleep 0.1
-  done
-  show_log "$was: not ready within 30 s"
-  exit 1
-}
+# What scripts/process.sh's wait_for calls when what it waits for does not come.
+wait_failed() { show_log "$@"; }
 hat_namen() {
   local n
   for n in "$@"; do
@@ -96,7 +87,7 @@ printf '[preferred]\ndefault=gtk\n' >"$XDG_CONFIG_HOME/xdg-desktop-portal/portal
 
 pipewire </dev/null >"$work/pipewire.log" 2>&1 &
 pw_pid=$!
-warte_bis "pipewire" "$pw_pid" pw-cli info 0
+wait_for 30 "$pw_pid" "pipewire" pw-cli info 0
 
 # XWayland's sockets go into /tmp/.X11-unix, which a booted system makes (systemd-tmpfiles); a
 # fresh /tmp (a container, a minimal system) lacks it, and mutter 48 then fails at once.
@@ -104,16 +95,16 @@ warte_bis "pipewire" "$pw_pid" pw-cli info 0
 mutter --wayland --headless --virtual-monitor "$size" --wayland-display tarvel \
        </dev/null >"$work/mutter.log" 2>&1 &
 m_pid=$!
-warte_bis "mutter" "$m_pid" hat_namen org.gnome.Mutter.ScreenCast org.gnome.Mutter.RemoteDesktop
-warte_bis "mutter's Wayland socket" "$m_pid" test -S "$work/tarvel"
+wait_for 30 "$m_pid" "mutter" hat_namen org.gnome.Mutter.ScreenCast org.gnome.Mutter.RemoteDesktop
+wait_for 30 "$m_pid" "mutter's Wayland socket" test -S "$work/tarvel"
 # XWayland, for X programs, as in GNOME's session: the display that mutter names in its log, with
 # the key it wrote into the runtime folder. Orca reads the keyboard's map from it.
 x_display() { grep -o -m1 'Using public X11 display :[0-9]*' "$work/mutter.log" | grep -o ':[0-9]*$'; }
-warte_bis "mutter's X display" "$m_pid" x_display
+wait_for 30 "$m_pid" "mutter's X display" x_display
 DISPLAY=$(x_display)
 XAUTHORITY=$(ls "$work"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
 export DISPLAY XAUTHORITY
-warte_bis "XWayland on $DISPLAY" "$m_pid" xkbcomp "$DISPLAY" /dev/null
+wait_for 30 "$m_pid" "XWayland on $DISPLAY" xkbcomp "$DISPLAY" /dev/null
 # By their full paths, so that a helper inside that makes a runtime folder of its own
 # (scripts/with-orca.sh) keeps the compositor and PipeWire.
 export WAYLAND_DISPLAY=$work/tarvel PIPEWIRE_RUNTIME_DIR=$work
@@ -126,7 +117,7 @@ lies_knopfordnung() {
     --method org.freedesktop.portal.Settings.Read org.gnome.desktop.wm.preferences button-layout
 }
 # The bus starts the portal on this first question (mutter stands for the session meanwhile).
-warte_bis "the desktop portal's settings" "$m_pid" lies_knopfordnung
+wait_for 30 "$m_pid" "the desktop portal's settings" lies_knopfordnung
 
 status=0
 run_command "$@" || status=$?

@@ -68,22 +68,10 @@ show_logs() {
   echo "----" >&2
 }
 
-# wait_for SECONDS PID WHAT COMMAND...: asks COMMAND every tenth of a second until it succeeds;
-# fails at once if the process PID that should bring it about has ended.
-wait_for() {
-  local seconds=$1 pid=$2 what=$3; shift 3
-  for _ in $(seq $((seconds * 10))); do
-    "$@" >/dev/null 2>&1 && return 0
-    if ! running "$pid"; then
-      show_logs "$what: it ended"
-      status=1
-      exit 1
-    fi
-    sleep 0.1
-  done
-  show_logs "$what within $seconds s"
+# What scripts/process.sh's wait_for calls when what it waits for does not come.
+wait_failed() {
   status=1
-  exit 1
+  show_logs "$@"
 }
 
 # One private session for every process started here (and for the command).

@@ -11,8 +11,8 @@ import subprocess
 import sys
 import time
 
-from vorgelesen import (FENSTER, NEUES_SPIEL, Fehlschlag, Konto, Mitschrift, Spieler, feld,
-                        fenster, gesetzt, woertlich)
+from vorgelesen import (FENSTER, NEUES_SPIEL, Fehlschlag, Konto, Spieler, ausfuehren, feld, fenster,
+                        gesetzt, woertlich)
 
 SPASS = r"\bSpaß\b"  # the joke button, which takes the focus with a turn
 FERN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gnome_fern.py")
@@ -79,13 +79,7 @@ def spielen(programm, m):
 
 
 def main():
-    beginn = time.monotonic()
-    try:
-        spielen(sys.argv[1], Mitschrift(os.environ["TARVEL_GESPROCHEN"]))
-    except Fehlschlag as f:
-        print(f"FAIL: {f}", file=sys.stderr)
-        sys.exit(1)
-    print(f"passed in {time.monotonic() - beginn:.1f} s")
+    ausfuehren(lambda mitschrift: spielen(sys.argv[1], mitschrift))
 
 
 if __name__ == "__main__":

@@ -382,17 +382,24 @@ def enden(kreditspiel, m):
             s.ende()
 
 
-def main():
-    mitschrift = Mitschrift(os.environ["TARVEL_GESPROCHEN"])
+def ausfuehren(lauf):
+    """Runs `lauf` with what Orca speaks (scripts/with-orca.sh names the file) and ends the program
+    as a test does: a Fehlschlag is said and gives status 1."""
     beginn = time.monotonic()
     try:
-        spielen(sys.argv[1], mitschrift)
-        if len(sys.argv) > 2:
-            enden(sys.argv[2], mitschrift)
+        lauf(Mitschrift(os.environ["TARVEL_GESPROCHEN"]))
     except Fehlschlag as f:
         print(f"FAIL: {f}", file=sys.stderr)
         sys.exit(1)
     print(f"passed in {time.monotonic() - beginn:.1f} s")
+
+
+def main():
+    def lauf(mitschrift):
+        spielen(sys.argv[1], mitschrift)
+        if len(sys.argv) > 2:
+            enden(sys.argv[2], mitschrift)
+    ausfuehren(lauf)
 
 
 if __name__ == "__main__":
