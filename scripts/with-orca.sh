@@ -100,6 +100,11 @@ EOF
 # piece: it splits only at a delimiter followed by a space, and the only delimiter is a control
 # character that no text holds.
 # GenericLanguage gives the text's character set: UTF-8 also for the languages that Orca sends.
+# Otherwise each text is written down at once and then "spoken" for a twentieth of a second
+# (TARVEL_SPRECHPAUSE), as any voice takes time: python-speechd registers a text's callback only
+# once the server has answered, and drops an end that comes before that. Orca's read-all waits for
+# each sentence's end, so with a stand-in that ended at once it stopped now and then on a busy
+# machine (tests/e2e/sprachende.py counts the lost ends).
 # With TARVEL_SPRECHDAUER=1 each text takes as long as a German voice needs for it
 # (scripts/sprechdauer.sh), and TARVEL_SPRECHZEITEN names the file that says which were said whole.
 if [ "${TARVEL_SPRECHDAUER:-}" = 1 ]; then
@@ -108,7 +113,9 @@ if [ "${TARVEL_SPRECHDAUER:-}" = 1 ]; then
   export TARVEL_SPRECHZEITEN="$gesprochen.zeiten"
   : >"$TARVEL_SPRECHZEITEN"
 else
-  sprechen="printf '%s\\\\n' \\'\$DATA\\' >> '$gesprochen'"
+  pause=${TARVEL_SPRECHPAUSE:-0.05}
+  [[ $pause =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "with-orca: TARVEL_SPRECHPAUSE must be seconds, not '$pause'" >&2; exit 2; }
+  sprechen="printf '%s\\\\n' \\'\$DATA\\' >> '$gesprochen'; sleep $pause"
 fi
 cat >"$work/speechd/modules/datei.conf" <<EOF
 GenericExecuteSynth "$sprechen"
