@@ -339,15 +339,13 @@ def spielen(programm, m):
         m.erwarten("Escape in About", fenster("Tarvel"), FELD)
 
         # The expectations: "read all" (Orca's keypad plus) from the page that has the focus reads
-        # on past the line the focus said, row after row. (How far it gets is the speech's: on a
-        # busy machine Orca 48's read-all now and then waited for an answer from speech-dispatcher
-        # that never came, after three lines or after twenty-five. The page holds the whole window:
-        # infofenster_lesen_test.)
+        # the window row after row, out of the table of chances into the remarks, to its last line.
         s.mit_alt("e")
         m.erwarten("Alt+E", fenster("Erwartungen"), r"\bSeite\b", woertlich("Chancen für:"))
         s.tasten("KP_Add")
         m.erwarten("read all in Erwartungen", woertlich("eine Zahl, 1 - (5/6 *5/6) = 11/36, 0,30555"),
-                   woertlich("ein bestimmter Pasch"), sekunden=60)
+                   woertlich("ein bestimmter Pasch"), r"\b1/12\b", woertlich("Bemerkung:"),
+                   woertlich("als das Spiel auf die Felder [1] und [6]"), sekunden=60)
         s.tasten("Escape")
         m.erwarten("Escape in Erwartungen", fenster("Tarvel"), FELD)
 
