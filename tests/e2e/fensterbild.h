@@ -2,11 +2,14 @@
 // log: shared by the tests under weston and under GNOME's mutter.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSize>
+#include <QString>
+#include <QTest>
 #include <optional>
 #include <utility>
 
@@ -37,6 +40,42 @@ inline std::optional<QPoint> Fenster_finden(const QImage& Bild, const QImage& So
             if (passt) return QPoint(x, y);
         }
     return std::nullopt;
+}
+
+// The screen as last seen while waiting for the board (Brett_abwarten).
+struct Schirm {
+    QImage Bild;
+    std::optional<QPoint> Ort;  // where the window's client area was found
+    int Abweichend = -1;        // pixels that differ there from the board drawn offscreen
+
+    bool Brett_gezeigt() const { return Ort && Abweichend == 0; }
+    // Why the board is not on it, in words for a failure.
+    QString Befund() const {
+        if (Bild.isNull()) return QStringLiteral("no picture of the screen");
+        if (!Ort) return QStringLiteral("no window shows the board");
+        return QStringLiteral("the window at (%1, %2) differs from the board in %3 pixels")
+            .arg(Ort->x())
+            .arg(Ort->y())
+            .arg(Abweichend);
+    }
+};
+
+// Takes pictures of the screen (`Foto`) until one shows the client area `Soll` to the pixel, as
+// long as `laeuft` says the game runs and for `Geduld_ms` at most: a window appears, and is
+// drawn, some time after the game has asked for it.
+template <typename Foto, typename Laeuft>
+Schirm Brett_abwarten(const QImage& Soll, Foto foto, Laeuft laeuft, qint64 Geduld_ms) {
+    QElapsedTimer Uhr;
+    Uhr.start();
+    Schirm s;
+    while (true) {
+        s.Bild = foto();
+        if (s.Bild.isNull()) return s;
+        s.Ort = Fenster_finden(s.Bild, Soll);
+        s.Abweichend = s.Ort ? Abweichungen(s.Bild, *s.Ort, Soll) : -1;
+        if (s.Brett_gezeigt() || !laeuft() || Uhr.elapsed() > Geduld_ms) return s;
+        QTest::qWait(100);
+    }
 }
 
 // The boxes (close, maximise, minimise) in the right quarter of the title bar `Leiste`, from left

@@ -154,28 +154,17 @@ class GnomeTest : public QObject {
 
     // A picture of the screen that shows the board to the pixel; its place in Innen.
     bool Brett_sehen(const char* Nach) {
-        QElapsedTimer Uhr;
-        Uhr.start();
-        while (true) {
-            Bild = f->bild();
-            if (Bild.isNull()) return false;
-            const std::optional<QPoint> Ort = Fenster_finden(Bild, Soll);
-            if (Ort && Abweichungen(Bild, *Ort, Soll) == 0) {
-                Innen = QRect(*Ort, Soll.size());
-                return true;
-            }
-            if (!s->laeuft() || Uhr.elapsed() > Geduld_ms) {
-                const QString Datei = QDir::temp().filePath(QStringLiteral("tarvel-gnome.png"));
-                Bild.save(Datei);
-                qWarning("after %s: %s; the screen in %s", Nach,
-                         !s->laeuft() ? "the game has ended"
-                         : Ort        ? qPrintable(QStringLiteral("the window differs from the board in %1 pixels")
-                                                       .arg(Abweichungen(Bild, *Ort, Soll)))
-                                      : "no window shows the board",
-                         qPrintable(Datei));
-                return false;
-            }
+        const Schirm b = Brett_abwarten(Soll, [&] { return f->bild(); }, [&] { return s->laeuft(); }, Geduld_ms);
+        Bild = b.Bild;
+        if (b.Brett_gezeigt()) {
+            Innen = QRect(*b.Ort, Soll.size());
+            return true;
         }
+        const QString Datei = QDir::temp().filePath(QStringLiteral("tarvel-gnome.png"));
+        Bild.save(Datei);
+        qWarning("after %s: %s; the screen in %s", Nach,
+                 s->laeuft() ? qPrintable(b.Befund()) : "the game has ended", qPrintable(Datei));
+        return false;
     }
 
     // Opens the menu "Datei" by Alt+D, and lets the keys go only once the menu has the keyboard.

@@ -12,7 +12,6 @@
 // This program draws its reference offscreen; the games it starts run on the compositor.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QProcess>
@@ -20,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QVersionNumber>
 #include <QTest>
-#include <optional>
 
 #include "board/brettlayout.h"
 #include "board/frm_tarvel.h"
@@ -90,30 +88,18 @@ private slots:
         });
 
         // Until the window is on the screen and fully drawn.
-        QImage Bild;
-        std::optional<QPoint> Ort;
-        QElapsedTimer Uhr;
-        Uhr.start();
-        while (true) {
-            QVERIFY2(Spiel.state() == QProcess::Running, "the game ended before its window appeared");
-            Bild = Bildschirmfoto();
-            QVERIFY2(!Bild.isNull(), "weston-screenshooter took no picture");
-            Ort = Fenster_finden(Bild, Soll);
-            if (Ort && Abweichungen(Bild, *Ort, Soll) == 0) break;
-            if (Uhr.elapsed() > Geduld_ms) {
-                Bild.save(QDir::temp().filePath(QStringLiteral("tarvel-wayland.png")));
-                Soll.save(QDir::temp().filePath(QStringLiteral("tarvel-wayland-soll.png")));
-                QFAIL(Ort ? qPrintable(QStringLiteral("the window at (%1, %2) differs from the offscreen board in %3 "
-                                                      "pixels (screenshot and reference in the temporary folder: "
-                                                      "tarvel-wayland*.png)")
-                                           .arg(Ort->x())
-                                           .arg(Ort->y())
-                                           .arg(Abweichungen(Bild, *Ort, Soll)))
-                          : "no window showing the board on the screen within a minute");
-            }
-            QTest::qWait(100);
+        const Schirm b = Brett_abwarten(Soll, Bildschirmfoto, [&] { return Spiel.state() == QProcess::Running; },
+                                        Geduld_ms);
+        QVERIFY2(!b.Bild.isNull(), "weston-screenshooter took no picture");
+        QVERIFY2(Spiel.state() == QProcess::Running, "the game ended before its window appeared");
+        if (!b.Brett_gezeigt()) {
+            b.Bild.save(QDir::temp().filePath(QStringLiteral("tarvel-wayland.png")));
+            Soll.save(QDir::temp().filePath(QStringLiteral("tarvel-wayland-soll.png")));
+            QFAIL(qPrintable(b.Befund() + QStringLiteral(" (screenshot and reference in the temporary folder: "
+                                                         "tarvel-wayland*.png)")));
         }
-        const QRect Innen(*Ort, Soll.size());
+        const QImage& Bild = b.Bild;
+        const QRect Innen(*b.Ort, Soll.size());
         qInfo("client area %d x %d at (%d, %d), menu bar %d px", Innen.width(), Innen.height(), Innen.x(), Innen.y(),
               Menue);
 
