@@ -100,13 +100,13 @@ EOF
 # piece: it splits only at a delimiter followed by a space, and the only delimiter is a control
 # character that no text holds.
 # GenericLanguage gives the text's character set: UTF-8 also for the languages that Orca sends.
+# With TARVEL_SPRECHDAUER=1 each text takes as long as a German voice needs for it
+# (scripts/sprechdauer.sh), and TARVEL_SPRECHZEITEN names the file that says which were said whole.
 # Otherwise each text is written down at once and then "spoken" for a twentieth of a second
 # (TARVEL_SPRECHPAUSE), as any voice takes time: python-speechd registers a text's callback only
 # once the server has answered, and drops an end that comes before that. Orca's read-all waits for
 # each sentence's end, so with a stand-in that ended at once it stopped now and then on a busy
 # machine (tests/e2e/sprachende.py counts the lost ends).
-# With TARVEL_SPRECHDAUER=1 each text takes as long as a German voice needs for it
-# (scripts/sprechdauer.sh), and TARVEL_SPRECHZEITEN names the file that says which were said whole.
 if [ "${TARVEL_SPRECHDAUER:-}" = 1 ]; then
   command -v espeak-ng >/dev/null || { echo "with-orca: espeak-ng is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
   sprechen="bash '$hier/sprechdauer.sh' '$gesprochen' \\'\$DATA\\'"
